@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "module_table.h"
+#include "pq_setting.h"
 
 namespace pq::test {
 
@@ -19,6 +20,8 @@ using Ints = std::vector<int>;
 
 struct Image {
     std::vector<uint8_t> bytes;
+
+    chromatix_params* params() { return reinterpret_cast<chromatix_params*>(bytes.data()); }
 
     template <typename T = int32_t>
     T at(int offset) const {
@@ -39,7 +42,8 @@ struct Image {
     }
 };
 
-// The image for module name k412. Throws unless every key of the use case is known.
+// The image for module name k412. Throws unless every key of the use case is known; the
+// empty use case stops at the k412 node.
 Image tuned(const std::string& use_case);
 
 // The image that no scene has touched.
