@@ -1,0 +1,16 @@
+#include "scenes/node.h"
+
+namespace pq::wendimoor::zel::v415tqe::k412::capture::professional {
+
+static const auto scene_map = capture_families();
+
+void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
+    claim(flags, {19, 57, 65});
+}
+
+void update(chromatix_params* params, scene_path& path, pq_setting_name& name,
+            module_flags& flags) {
+    inner_update(params, path, name, flags, scene_map, impl_diff);
+}
+
+}

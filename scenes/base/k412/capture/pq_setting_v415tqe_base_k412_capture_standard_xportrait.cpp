@@ -1,0 +1,21 @@
+#include "scenes/node.h"
+
+namespace pq::wendimoor::zel::v415tqe::k412::capture::standard::xportrait {
+
+static const ::scene_map scene_map{
+    {"groupportrait", groupportrait::update},
+    {"portrait", portrait::update},
+    {"smoothgroupportrait", smoothgroupportrait::update},
+    {"smoothportrait", smoothportrait::update},
+    {"vividgroupportrait", vividgroupportrait::update},
+    {"vividportrait", vividportrait::update},
+};
+
+using v415tqe::impl_diff;
+
+void update(chromatix_params* params, scene_path& path, pq_setting_name& name,
+            module_flags& flags) {
+    inner_update(params, path, name, flags, scene_map, impl_diff);
+}
+
+}

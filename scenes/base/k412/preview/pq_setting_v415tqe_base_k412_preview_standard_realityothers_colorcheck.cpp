@@ -1,0 +1,14 @@
+#include "scenes/node.h"
+
+namespace pq::wendimoor::zel::v415tqe::k412::preview::standard::realityothers::colorcheck {
+
+static const ::scene_map scene_map;
+
+using v415tqe::impl_diff;
+
+void update(chromatix_params* params, scene_path& path, pq_setting_name& name,
+            module_flags& flags) {
+    inner_update(params, path, name, flags, scene_map, impl_diff);
+}
+
+}

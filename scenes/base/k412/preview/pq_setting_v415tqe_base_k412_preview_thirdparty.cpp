@@ -1,0 +1,19 @@
+#include "scenes/node.h"
+
+namespace pq::wendimoor::zel::v415tqe::k412::preview::thirdparty {
+
+static const ::scene_map scene_map{
+    {"greaterthan2k", greaterthan2k::update},
+    {"scan", scan::update},
+};
+
+void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
+    claim(flags, {16, 26, 51, 66, 57});
+}
+
+void update(chromatix_params* params, scene_path& path, pq_setting_name& name,
+            module_flags& flags) {
+    inner_update(params, path, name, flags, scene_map, impl_diff);
+}
+
+}

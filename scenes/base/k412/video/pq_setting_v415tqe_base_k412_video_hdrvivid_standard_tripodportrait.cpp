@@ -1,0 +1,16 @@
+#include "scenes/node.h"
+
+namespace pq::wendimoor::zel::v415tqe::k412::video::hdrvivid::standard::tripodportrait {
+
+static const ::scene_map scene_map{
+    {"ispnn", standardispnn::ispnn::update},
+};
+
+using v415tqe::impl_diff;
+
+void update(chromatix_params* params, scene_path& path, pq_setting_name& name,
+            module_flags& flags) {
+    inner_update(params, path, name, flags, scene_map, impl_diff);
+}
+
+}

@@ -1,0 +1,22 @@
+#include "scenes/node.h"
+
+namespace pq::wendimoor::zel::v415tqe::k412::video::standardvideo::stagger2exp {
+
+static const auto scene_map = video_style_leaves_and({
+    {"portrait", portrait::update},
+    {"tripod", tripod::update},
+    {"tripodportrait", tripodportrait::update},
+    {"video4k", video4k::update},
+    {"videoportrait4k", videoportrait4k::update},
+});
+
+void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
+    claim(flags, {0, 13, 19, 23, 51, 52, 57, 62, 65});
+}
+
+void update(chromatix_params* params, scene_path& path, pq_setting_name& name,
+            module_flags& flags) {
+    inner_update(params, path, name, flags, scene_map, impl_diff);
+}
+
+}

@@ -1,0 +1,16 @@
+#include "scenes/node.h"
+
+namespace pq::wendimoor::zel::v415tqe::k412::video::standardvideo::standard::smoothothers {
+
+static const ::scene_map scene_map;
+
+void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
+    claim(flags, {17, 26, 27});
+}
+
+void update(chromatix_params* params, scene_path& path, pq_setting_name& name,
+            module_flags& flags) {
+    inner_update(params, path, name, flags, scene_map, impl_diff);
+}
+
+}
