@@ -19,8 +19,12 @@ Image request(const std::string& use_case, const char* module_name, const std::s
 
 }
 
+std::string setting_name(const std::string& use_case) {
+    return use_case.empty() ? "_pq_k412" : "_pq_k412_" + use_case;
+}
+
 Image tuned(const std::string& use_case) {
-    return request(use_case, "k412", use_case.empty() ? "_pq_k412" : "_pq_k412_" + use_case);
+    return request(use_case, "k412", setting_name(use_case));
 }
 
 const Image& default_image() {

@@ -18,6 +18,9 @@ using tuning::Range;
 using tuning::span_of;
 using Ints = std::vector<int>;
 
+inline constexpr Range kWholeImage{0, PQ_IMAGE_SIZE};
+inline constexpr Range kAwbBlock{2'563'288, 2'983'064};
+
 struct Image {
     std::vector<uint8_t> bytes;
 
@@ -41,6 +44,9 @@ struct Image {
         return values;
     }
 };
+
+// The name that a use case of known keys is answered with.
+std::string setting_name(const std::string& use_case);
 
 // The image for module name k412. Throws unless every key of the use case is known; the
 // empty use case stops at the k412 node.

@@ -1,0 +1,41 @@
+# Shared by the scripts here and by CI. Leaves the shell at the top of the project.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+# need PACKAGE...: installs those of the Debian packages that are missing.
+need() {
+    if ! command -v apt-get >/dev/null; then
+        echo "Not a Debian system; assuming that these are installed: $*" >&2
+        return
+    fi
+    local package missing=() as_root=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
+            missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    ((EUID == 0)) || as_root=(sudo)
+    echo "Installing ${missing[*]}" >&2
+    "${as_root[@]}" apt-get update -qq >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# build FOLDER [CMAKE_OPTION...]: configures and builds, showing the output only on failure.
+build() {
+    local folder=$1
+    shift
+    need g++ cmake make
+    mkdir -p "$folder"
+    echo "Building in $folder" >&2
+    { cmake -S . -B "$folder" "$@" && cmake --build "$folder" -j "$(nproc)"; } \
+        >"$folder/build.log" 2>&1 || {
+        grep -v -e '^\[ *[0-9]*%\]' "$folder/build.log" >&2
+        return 1
+    }
+}
+
+# run_tests FOLDER [CTEST_OPTION...]
+run_tests() {
+    ctest --test-dir "$@" -j "$(nproc)" --output-on-failure --no-tests=error
+}
