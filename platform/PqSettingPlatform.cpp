@@ -84,10 +84,14 @@ int32_t getPqSetting(const char* uc, char* name, const char* moduleName, chromat
     }
 
     // All allocation happens here, so a request that runs out of memory has written nothing.
+    // The paths start empty and are assigned to, because some versions of libc++ leak a vector's
+    // storage when an element throws inside the vector's constructor.
     const char* suffix = fallback_module(moduleName);
-    scene_path path{"pq", moduleName};
+    scene_path path;
+    path = {"pq", moduleName};
     CutSettingString(uc, path);
-    scene_path fallback_path = path;
+    scene_path fallback_path;
+    fallback_path = path;
     fallback_path[1] = suffix;
     pq_setting_name setting;
     setting.reserve(PQ_NAME_SIZE);
