@@ -4,8 +4,11 @@ namespace pq::wendimoor::zel::v415tqe::k412::capture::standard::realityothers::s
 
 static const auto scene_map = landscape_leaves();
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {17, 26, 27, 28});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    claim(flags, {17});
+    decide(params, flags, tuning::module26::others_and_sky);
+    decide(params, flags, tuning::module27::smooth);
+    decide(params, flags, tuning::module28::others_and_sky);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

@@ -4,8 +4,10 @@ namespace pq::wendimoor::zel::v415tqe::k412::capture::standard::realityothers::v
 
 static const auto scene_map = landscape_leaves();
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {17, 26, 27});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    claim(flags, {17});
+    decide(params, flags, tuning::module26::greenplant_and_night);
+    decide(params, flags, tuning::module27::vivid_plant);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

@@ -4,8 +4,9 @@ namespace pq::wendimoor::zel::v415tqe::k412::capture::standard::xportrait::vivid
 
 static const auto scene_map = landscape_leaves();
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {17, 26});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    claim(flags, {17});
+    decide(params, flags, tuning::module26::food_and_portrait);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

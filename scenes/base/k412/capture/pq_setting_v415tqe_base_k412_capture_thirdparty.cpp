@@ -6,8 +6,9 @@ static const ::scene_map scene_map{
     {"greaterthan2k", greaterthan2k::update},
 };
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {16, 26});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    claim(flags, {16});
+    decide(params, flags, tuning::module26::thirdparty);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

@@ -7,8 +7,8 @@ static const ::scene_map scene_map{
     {"portrait", portrait::update},
 };
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {26});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    decide(params, flags, tuning::module26::plain_portrait);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

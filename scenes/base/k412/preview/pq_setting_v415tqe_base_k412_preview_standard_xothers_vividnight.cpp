@@ -4,8 +4,10 @@ namespace pq::wendimoor::zel::v415tqe::k412::preview::standard::xothers::vividni
 
 static const ::scene_map scene_map;
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {3, 17, 26});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    decide(params, flags, tuning::module3::vivid);
+    claim(flags, {17});
+    decide(params, flags, tuning::module26::greenplant_and_night);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

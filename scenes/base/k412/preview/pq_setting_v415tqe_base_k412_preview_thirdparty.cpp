@@ -7,8 +7,10 @@ static const ::scene_map scene_map{
     {"scan", scan::update},
 };
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {16, 26, 51, 66, 57});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    claim(flags, {16});
+    decide(params, flags, tuning::module26::thirdparty);
+    claim(flags, {51, 66, 57});
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

@@ -4,8 +4,8 @@ namespace pq::wendimoor::zel::v415tqe::k412::video::standardvideo::stagger2exp::
 
 static const ::scene_map scene_map;
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {26});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    decide(params, flags, tuning::module26::plain_portrait);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

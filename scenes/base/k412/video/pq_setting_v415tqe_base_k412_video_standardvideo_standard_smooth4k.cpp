@@ -4,8 +4,10 @@ namespace pq::wendimoor::zel::v415tqe::k412::video::standardvideo::standard::smo
 
 static const ::scene_map scene_map;
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {17, 26, 27});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    claim(flags, {17});
+    decide(params, flags, tuning::module26::video_others);
+    decide(params, flags, tuning::module27::smooth);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,
