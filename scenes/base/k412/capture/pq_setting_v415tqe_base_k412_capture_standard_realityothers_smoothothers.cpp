@@ -5,7 +5,7 @@ namespace pq::wendimoor::zel::v415tqe::k412::capture::standard::realityothers::s
 static const auto scene_map = landscape_leaves();
 
 void impl_diff(chromatix_params* params, module_flags& flags) {
-    claim(flags, {17});
+    decide(params, flags, tuning::module17::smoothothers_and_pet);
     decide(params, flags, tuning::module26::others_and_sky);
     decide(params, flags, tuning::module27::smooth);
     decide(params, flags, tuning::module28::others_and_sky);

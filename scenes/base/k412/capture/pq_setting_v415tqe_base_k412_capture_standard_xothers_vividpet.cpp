@@ -5,7 +5,7 @@ namespace pq::wendimoor::zel::v415tqe::k412::capture::standard::xothers::vividpe
 static const auto scene_map = landscape_leaves();
 
 void impl_diff(chromatix_params* params, module_flags& flags) {
-    claim(flags, {17});
+    decide(params, flags, tuning::module17::vividothers_and_pet);
     decide(params, flags, tuning::module26::pet);
 }
 

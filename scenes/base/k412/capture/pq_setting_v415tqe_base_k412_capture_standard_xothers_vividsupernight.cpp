@@ -5,7 +5,7 @@ namespace pq::wendimoor::zel::v415tqe::k412::capture::standard::xothers::vividsu
 static const auto scene_map = landscape_leaves();
 
 void impl_diff(chromatix_params* params, module_flags& flags) {
-    claim(flags, {17});
+    decide(params, flags, tuning::module17::vividsupernight);
     decide(params, flags, tuning::module26::greenplant_and_night);
 }
 

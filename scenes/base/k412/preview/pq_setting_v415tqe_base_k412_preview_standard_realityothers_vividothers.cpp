@@ -6,7 +6,7 @@ static const ::scene_map scene_map;
 
 void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module3::vivid);
-    claim(flags, {17});
+    decide(params, flags, tuning::module17::vividothers_and_pet);
     decide(params, flags, tuning::module26::others_and_sky);
     decide(params, flags, tuning::module27::vivid);
     decide(params, flags, tuning::module28::others_and_sky);

@@ -4,8 +4,8 @@ namespace pq::wendimoor::zel::v415tqe::k412::preview::standard::xothers::bluesky
 
 static const ::scene_map scene_map;
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {17});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    decide(params, flags, tuning::module17::bluesky);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

@@ -6,7 +6,7 @@ static const ::scene_map scene_map;
 
 void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module3::smooth);
-    claim(flags, {17});
+    decide(params, flags, tuning::module17::styled_sunset);
     decide(params, flags, tuning::module26::others_and_sky);
     decide(params, flags, tuning::module27::smooth);
     decide(params, flags, tuning::module28::others_and_sky);

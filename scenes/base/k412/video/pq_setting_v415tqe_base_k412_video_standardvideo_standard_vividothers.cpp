@@ -5,7 +5,7 @@ namespace pq::wendimoor::zel::v415tqe::k412::video::standardvideo::standard::viv
 static const ::scene_map scene_map;
 
 void impl_diff(chromatix_params* params, module_flags& flags) {
-    claim(flags, {17});
+    decide(params, flags, tuning::module17::video_others);
     decide(params, flags, tuning::module26::video_others);
     decide(params, flags, tuning::module27::vivid);
 }
