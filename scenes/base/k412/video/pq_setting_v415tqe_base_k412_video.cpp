@@ -7,8 +7,9 @@ static const ::scene_map scene_map{
     {"standardvideo", standardvideo::update},
 };
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {6, 43});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    decide(params, flags, tuning::module6::video);
+    decide(params, flags, tuning::module43::video);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

@@ -4,8 +4,9 @@ namespace pq::wendimoor::zel::v415tqe::k412::video::standardvideo::aperture {
 
 static const auto scene_map = video_style_leaves();
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {0, 6});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    claim(flags, {0});
+    decide(params, flags, tuning::module6::video_aperture);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,
