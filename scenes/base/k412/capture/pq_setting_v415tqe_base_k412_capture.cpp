@@ -19,12 +19,19 @@ static const ::scene_map scene_map{
 };
 
 void impl_diff(chromatix_params* params, module_flags& flags) {
-    claim(flags, {0, 1, 3, 4, 5});
+    decide(params, flags, tuning::module0::preview_and_capture);
+    claim(flags, {1, 3, 4, 5});
     decide(params, flags, tuning::module6::preview_and_capture);
-    claim(flags, {13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27});
+    claim(flags, {13, 14, 15, 16, 17, 19, 20, 21, 22});
+    decide(params, flags, tuning::module23::capture);
+    claim(flags, {24, 25, 26, 27});
     decide(params, flags, tuning::module28::preview_and_capture);
     decide(params, flags, tuning::module29::preview_and_capture);
-    claim(flags, {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42});
+    claim(flags, {30, 31, 32, 33});
+    decide(params, flags, tuning::module34::preview_and_capture);
+    claim(flags, {35, 36});
+    decide(params, flags, tuning::module37::preview_and_capture);
+    claim(flags, {38, 39, 40, 41, 42});
     decide(params, flags, tuning::module43::preview_and_capture);
     claim(flags,
           {45, 46, 47, 48, 50, 51, 52, 53, 67, 54, 55, 66, 56, 57, 59, 60, 61, 62, 63, 64, 65});

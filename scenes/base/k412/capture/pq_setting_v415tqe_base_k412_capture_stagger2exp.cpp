@@ -4,8 +4,9 @@ namespace pq::wendimoor::zel::v415tqe::k412::capture::stagger2exp {
 
 static const auto scene_map = capture_families();
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {0, 13});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    decide(params, flags, tuning::module0::capture_stagger2exp);
+    claim(flags, {13});
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

@@ -7,7 +7,7 @@ static const ::scene_map scene_map{
 };
 
 void impl_diff(chromatix_params* params, module_flags& flags) {
-    claim(flags, {16});
+    decide(params, flags, tuning::module16::standardvideo_and_thirdparty);
     decide(params, flags, tuning::module26::thirdparty);
 }
 

@@ -4,8 +4,8 @@ namespace pq::wendimoor::zel::v415tqe::k412::preview::highres {
 
 static const auto scene_map = preview_families();
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {0});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    decide(params, flags, tuning::module0::preview_highres);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

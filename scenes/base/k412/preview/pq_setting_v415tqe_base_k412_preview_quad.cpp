@@ -4,8 +4,8 @@ namespace pq::wendimoor::zel::v415tqe::k412::preview::quad {
 
 static const auto scene_map = preview_families();
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {37});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    decide(params, flags, tuning::module37::preview_quad);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

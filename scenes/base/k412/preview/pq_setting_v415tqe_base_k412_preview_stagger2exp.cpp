@@ -4,8 +4,10 @@ namespace pq::wendimoor::zel::v415tqe::k412::preview::stagger2exp {
 
 static const auto scene_map = preview_families();
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {0, 13, 38});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    decide(params, flags, tuning::module0::preview_stagger2exp);
+    claim(flags, {13});
+    decide(params, flags, tuning::module38::preview_stagger2exp);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

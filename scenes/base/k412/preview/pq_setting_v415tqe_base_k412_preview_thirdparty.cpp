@@ -8,9 +8,11 @@ static const ::scene_map scene_map{
 };
 
 void impl_diff(chromatix_params* params, module_flags& flags) {
-    claim(flags, {16});
+    decide(params, flags, tuning::module16::standardvideo_and_thirdparty);
     decide(params, flags, tuning::module26::thirdparty);
-    claim(flags, {51, 66, 57});
+    claim(flags, {51});
+    decide(params, flags, tuning::module66::preview);
+    claim(flags, {57});
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

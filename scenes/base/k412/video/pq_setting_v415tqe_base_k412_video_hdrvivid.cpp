@@ -9,11 +9,30 @@ static const ::scene_map scene_map{
 };
 
 void impl_diff(chromatix_params* params, module_flags& flags) {
-    claim(flags, {0, 1, 4, 13, 14, 15, 16, 17, 19, 22, 23, 26});
+    decide(params, flags, tuning::module0::video);
+    decide(params, flags, tuning::module1::video);
+    decide(params, flags, tuning::module4::video);
+    claim(flags, {13, 14});
+    decide(params, flags, tuning::module15::hdrvivid);
+    claim(flags, {16, 17, 19, 22});
+    decide(params, flags, tuning::module23::hdrvivid);
+    claim(flags, {26});
     decide(params, flags, tuning::module27::hdrvivid);
     decide(params, flags, tuning::module28::hdrvivid);
     decide(params, flags, tuning::module29::video);
-    claim(flags, {30, 31, 37, 38, 40, 44, 46, 47, 48, 51, 52, 67, 54, 66, 57, 62, 65});
+    decide(params, flags, tuning::module30::video);
+    decide(params, flags, tuning::module31::hdrvivid);
+    decide(params, flags, tuning::module37::hdrvivid);
+    decide(params, flags, tuning::module38::video);
+    decide(params, flags, tuning::module40::video);
+    decide(params, flags, tuning::module44::video);
+    decide(params, flags, tuning::module46::hdrvivid);
+    decide(params, flags, tuning::module47::video);
+    claim(flags, {48, 51, 52});
+    decide(params, flags, tuning::module67::hdrvivid);
+    claim(flags, {54});
+    decide(params, flags, tuning::module66::video);
+    claim(flags, {57, 62, 65});
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

@@ -10,8 +10,9 @@ static const auto scene_map = video_style_leaves_and({
     {"videoportrait4k", videoportrait4k::update},
 });
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {0, 13, 19, 51, 52, 57, 62, 65});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    decide(params, flags, tuning::module0::video_stagger2exp);
+    claim(flags, {13, 19, 51, 52, 57, 62, 65});
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

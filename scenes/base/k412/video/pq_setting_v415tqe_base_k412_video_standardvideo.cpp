@@ -12,11 +12,34 @@ static const ::scene_map scene_map{
 };
 
 void impl_diff(chromatix_params* params, module_flags& flags) {
-    claim(flags, {0, 1, 3, 4, 5, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27});
+    decide(params, flags, tuning::module0::video);
+    decide(params, flags, tuning::module1::video);
+    claim(flags, {3});
+    decide(params, flags, tuning::module4::video);
+    claim(flags, {5, 13, 14, 15});
+    decide(params, flags, tuning::module16::standardvideo_and_thirdparty);
+    claim(flags, {17, 19, 20, 21, 22});
+    decide(params, flags, tuning::module23::standardvideo);
+    claim(flags, {24, 25, 26, 27});
     decide(params, flags, tuning::module28::standardvideo);
     decide(params, flags, tuning::module29::video);
-    claim(flags, {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 44, 45, 46, 47, 48,
-                  50, 51, 52, 53, 67, 54, 55, 66, 56, 57, 59, 60, 61, 62, 63, 64, 65});
+    decide(params, flags, tuning::module30::video);
+    decide(params, flags, tuning::module31::standardvideo);
+    claim(flags, {32, 33, 34, 35, 36});
+    decide(params, flags, tuning::module37::standardvideo);
+    decide(params, flags, tuning::module38::video);
+    claim(flags, {39});
+    decide(params, flags, tuning::module40::video);
+    claim(flags, {41, 42});
+    decide(params, flags, tuning::module44::video);
+    claim(flags, {45, 46});
+    decide(params, flags, tuning::module47::video);
+    decide(params, flags, tuning::module48::standardvideo);
+    claim(flags, {50, 51, 52, 53});
+    decide(params, flags, tuning::module67::standardvideo);
+    claim(flags, {54, 55});
+    decide(params, flags, tuning::module66::video);
+    claim(flags, {56, 57, 59, 60, 61, 62, 63, 64, 65});
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

@@ -5,7 +5,7 @@ namespace pq::wendimoor::zel::v415tqe::k412::video::standardvideo::aperture {
 static const auto scene_map = video_style_leaves();
 
 void impl_diff(chromatix_params* params, module_flags& flags) {
-    claim(flags, {0});
+    decide(params, flags, tuning::module0::video_aperture);
     decide(params, flags, tuning::module6::video_aperture);
 }
 

@@ -4,8 +4,14 @@ namespace pq::wendimoor::zel::v415tqe::k412::video::standardvideo::standard::vid
 
 static const ::scene_map scene_map;
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {19, 37, 40, 44, 51, 52, 57, 59, 62, 65});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    claim(flags, {19});
+    decide(params, flags, tuning::module37::ispnn);
+    decide(params, flags, tuning::module40::ispnn);
+    decide(params, flags, tuning::module44::ispnn);
+    claim(flags, {51, 52, 57});
+    decide(params, flags, tuning::module59::ispnn);
+    claim(flags, {62, 65});
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

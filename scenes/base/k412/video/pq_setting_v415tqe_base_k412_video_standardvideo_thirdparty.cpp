@@ -4,8 +4,9 @@ namespace pq::wendimoor::zel::v415tqe::k412::video::standardvideo::thirdparty {
 
 static const ::scene_map scene_map;
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {0, 54});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    decide(params, flags, tuning::module0::video_thirdparty);
+    claim(flags, {54});
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,
