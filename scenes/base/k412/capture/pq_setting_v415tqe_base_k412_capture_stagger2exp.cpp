@@ -6,7 +6,7 @@ static const auto scene_map = capture_families();
 
 void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module0::capture_stagger2exp);
-    claim(flags, {13});
+    decide(params, flags, tuning::module13::photo_stagger2exp);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

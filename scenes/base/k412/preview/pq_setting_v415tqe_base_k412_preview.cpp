@@ -23,7 +23,9 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module0::preview_and_capture);
     claim(flags, {1, 3, 4, 5});
     decide(params, flags, tuning::module6::preview_and_capture);
-    claim(flags, {13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27});
+    decide(params, flags, tuning::module13::preview_and_capture);
+    decide(params, flags, tuning::module14::preview_and_capture);
+    claim(flags, {15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27});
     decide(params, flags, tuning::module28::preview_and_capture);
     decide(params, flags, tuning::module29::preview_and_capture);
     claim(flags, {30, 31, 32, 33});
@@ -32,7 +34,9 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module37::preview_and_capture);
     claim(flags, {38, 39, 40, 41, 42});
     decide(params, flags, tuning::module43::preview_and_capture);
-    claim(flags, {45, 46, 47, 48, 50, 51, 52, 53, 67, 54, 55});
+    claim(flags, {45, 46, 47, 48, 50, 51, 52, 53, 67});
+    decide(params, flags, tuning::module54::preview_and_capture);
+    claim(flags, {55});
     decide(params, flags, tuning::module66::preview);
     claim(flags, {56, 57, 59, 60, 61, 62, 63, 64, 65});
 }

@@ -6,7 +6,7 @@ static const auto scene_map = preview_families();
 
 void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module0::preview_stagger2exp);
-    claim(flags, {13});
+    decide(params, flags, tuning::module13::photo_stagger2exp);
     decide(params, flags, tuning::module38::preview_stagger2exp);
 }
 

@@ -12,7 +12,8 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module0::video);
     decide(params, flags, tuning::module1::video);
     decide(params, flags, tuning::module4::video);
-    claim(flags, {13, 14});
+    decide(params, flags, tuning::module13::video);
+    decide(params, flags, tuning::module14::hdrvivid);
     decide(params, flags, tuning::module15::hdrvivid);
     claim(flags, {16, 17, 19, 22});
     decide(params, flags, tuning::module23::hdrvivid);
@@ -30,7 +31,7 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module47::video);
     claim(flags, {48, 51, 52});
     decide(params, flags, tuning::module67::hdrvivid);
-    claim(flags, {54});
+    decide(params, flags, tuning::module54::hdrvivid);
     decide(params, flags, tuning::module66::video);
     claim(flags, {57, 62, 65});
 }

@@ -12,7 +12,8 @@ static const auto scene_map = video_style_leaves_and({
 
 void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module0::video_stagger2exp);
-    claim(flags, {13, 19, 51, 52, 57, 62, 65});
+    decide(params, flags, tuning::module13::video_stagger2exp);
+    claim(flags, {19, 51, 52, 57, 62, 65});
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

@@ -16,7 +16,10 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module1::video);
     claim(flags, {3});
     decide(params, flags, tuning::module4::video);
-    claim(flags, {5, 13, 14, 15});
+    claim(flags, {5});
+    decide(params, flags, tuning::module13::video);
+    decide(params, flags, tuning::module14::standardvideo);
+    claim(flags, {15});
     decide(params, flags, tuning::module16::standardvideo_and_thirdparty);
     claim(flags, {17, 19, 20, 21, 22});
     decide(params, flags, tuning::module23::standardvideo);
@@ -37,7 +40,8 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module48::standardvideo);
     claim(flags, {50, 51, 52, 53});
     decide(params, flags, tuning::module67::standardvideo);
-    claim(flags, {54, 55});
+    decide(params, flags, tuning::module54::standardvideo);
+    claim(flags, {55});
     decide(params, flags, tuning::module66::video);
     claim(flags, {56, 57, 59, 60, 61, 62, 63, 64, 65});
 }

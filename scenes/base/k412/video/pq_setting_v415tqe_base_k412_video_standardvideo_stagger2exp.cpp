@@ -12,7 +12,8 @@ static const auto scene_map = video_style_leaves_and({
 
 void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module0::video_stagger2exp);
-    claim(flags, {13, 19});
+    decide(params, flags, tuning::module13::video_stagger2exp);
+    claim(flags, {19});
     decide(params, flags, tuning::module23::standardvideo);
     claim(flags, {51, 52, 57, 62, 65});
 }

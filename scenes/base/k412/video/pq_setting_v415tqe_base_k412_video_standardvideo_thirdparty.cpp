@@ -6,7 +6,7 @@ static const ::scene_map scene_map;
 
 void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module0::video_thirdparty);
-    claim(flags, {54});
+    decide(params, flags, tuning::module54::video_thirdparty);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,
