@@ -35,7 +35,9 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module37::preview_and_capture);
     claim(flags, {38, 39, 40, 41, 42});
     decide(params, flags, tuning::module43::preview_and_capture);
-    claim(flags, {45, 46, 47, 48, 50, 51, 52, 53, 67});
+    claim(flags, {45, 46, 47, 48, 50});
+    decide(params, flags, tuning::module51::capture);
+    claim(flags, {52, 53, 67});
     decide(params, flags, tuning::module54::preview_and_capture);
     claim(flags, {55, 66, 56, 57, 59, 60, 61, 62, 63, 64, 65});
 }

@@ -4,8 +4,8 @@ namespace pq::wendimoor::zel::v415tqe::k412::capture::thirdparty::greaterthan2k:
 
 static const ::scene_map scene_map;
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {52});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    decide(params, flags, tuning::module52::capture_mfnr);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

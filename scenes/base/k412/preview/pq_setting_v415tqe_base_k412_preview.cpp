@@ -34,11 +34,16 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module37::preview_and_capture);
     claim(flags, {38, 39, 40, 41, 42});
     decide(params, flags, tuning::module43::preview_and_capture);
-    claim(flags, {45, 46, 47, 48, 50, 51, 52, 53, 67});
+    claim(flags, {45, 46, 47, 48, 50});
+    decide(params, flags, tuning::module51::preview);
+    decide(params, flags, tuning::module52::preview);
+    claim(flags, {53, 67});
     decide(params, flags, tuning::module54::preview_and_capture);
     claim(flags, {55});
     decide(params, flags, tuning::module66::preview);
-    claim(flags, {56, 57, 59, 60, 61, 62, 63, 64, 65});
+    claim(flags, {56, 57, 59, 60, 61});
+    decide(params, flags, tuning::module62::preview);
+    claim(flags, {63, 64, 65});
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

@@ -10,7 +10,7 @@ static const ::scene_map scene_map{
 void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module16::standardvideo_and_thirdparty);
     decide(params, flags, tuning::module26::thirdparty);
-    claim(flags, {51});
+    decide(params, flags, tuning::module51::preview_thirdparty);
     decide(params, flags, tuning::module66::preview);
     claim(flags, {57});
 }

@@ -29,11 +29,15 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module44::video);
     decide(params, flags, tuning::module46::hdrvivid);
     decide(params, flags, tuning::module47::video);
-    claim(flags, {48, 51, 52});
+    claim(flags, {48});
+    decide(params, flags, tuning::module51::hdr_video);
+    decide(params, flags, tuning::module52::hdr_video);
     decide(params, flags, tuning::module67::hdrvivid);
     decide(params, flags, tuning::module54::hdrvivid);
     decide(params, flags, tuning::module66::video);
-    claim(flags, {57, 62, 65});
+    claim(flags, {57});
+    decide(params, flags, tuning::module62::video);
+    claim(flags, {65});
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

@@ -38,12 +38,17 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     claim(flags, {45, 46});
     decide(params, flags, tuning::module47::video);
     decide(params, flags, tuning::module48::standardvideo);
-    claim(flags, {50, 51, 52, 53});
+    claim(flags, {50});
+    decide(params, flags, tuning::module51::standard_video);
+    decide(params, flags, tuning::module52::standard_video);
+    claim(flags, {53});
     decide(params, flags, tuning::module67::standardvideo);
     decide(params, flags, tuning::module54::standardvideo);
     claim(flags, {55});
     decide(params, flags, tuning::module66::video);
-    claim(flags, {56, 57, 59, 60, 61, 62, 63, 64, 65});
+    claim(flags, {56, 57, 59, 60, 61});
+    decide(params, flags, tuning::module62::video);
+    claim(flags, {63, 64, 65});
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

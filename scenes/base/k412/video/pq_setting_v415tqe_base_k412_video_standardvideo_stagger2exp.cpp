@@ -15,7 +15,11 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module13::video_stagger2exp);
     claim(flags, {19});
     decide(params, flags, tuning::module23::standardvideo);
-    claim(flags, {51, 52, 57, 62, 65});
+    decide(params, flags, tuning::module51::standard_video_stagger);
+    decide(params, flags, tuning::module52::standard_video_stagger);
+    claim(flags, {57});
+    decide(params, flags, tuning::module62::video);
+    claim(flags, {65});
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

@@ -9,9 +9,12 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module37::ispnn);
     decide(params, flags, tuning::module40::ispnn);
     decide(params, flags, tuning::module44::ispnn);
-    claim(flags, {51, 52, 57});
+    decide(params, flags, tuning::module51::video4k_ispnn);
+    decide(params, flags, tuning::module52::ispnn);
+    claim(flags, {57});
     decide(params, flags, tuning::module59::ispnn);
-    claim(flags, {62, 65});
+    decide(params, flags, tuning::module62::ispnn);
+    claim(flags, {65});
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,
