@@ -24,7 +24,9 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module6::preview_and_capture);
     decide(params, flags, tuning::module13::preview_and_capture);
     decide(params, flags, tuning::module14::preview_and_capture);
-    claim(flags, {15, 16, 17, 19, 20, 21, 22});
+    claim(flags, {15, 16, 17});
+    decide(params, flags, tuning::module19::capture);
+    claim(flags, {20, 21, 22});
     decide(params, flags, tuning::module23::capture);
     claim(flags, {24, 25, 26, 27});
     decide(params, flags, tuning::module28::preview_and_capture);
@@ -39,7 +41,8 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module51::capture);
     claim(flags, {52, 53, 67});
     decide(params, flags, tuning::module54::preview_and_capture);
-    claim(flags, {55, 66, 56, 57, 59, 60, 61, 62, 63, 64, 65});
+    claim(flags, {55, 66, 56, 57, 59, 60, 61, 62, 63, 64});
+    decide(params, flags, tuning::module65::capture);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

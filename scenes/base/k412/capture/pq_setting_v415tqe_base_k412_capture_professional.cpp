@@ -4,8 +4,10 @@ namespace pq::wendimoor::zel::v415tqe::k412::capture::professional {
 
 static const auto scene_map = capture_families();
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {19, 57, 65});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    decide(params, flags, tuning::module19::capture_professional);
+    claim(flags, {57});
+    decide(params, flags, tuning::module65::capture_professional);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

@@ -5,8 +5,9 @@ namespace pq::wendimoor::zel::v415tqe::k412::capture::standard::realityothers::l
 
 static const ::scene_map scene_map;
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {57, 65});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    claim(flags, {57});
+    decide(params, flags, tuning::module65::landscape);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

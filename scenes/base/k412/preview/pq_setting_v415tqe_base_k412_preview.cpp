@@ -25,7 +25,9 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module6::preview_and_capture);
     decide(params, flags, tuning::module13::preview_and_capture);
     decide(params, flags, tuning::module14::preview_and_capture);
-    claim(flags, {15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27});
+    claim(flags, {15, 16, 17});
+    decide(params, flags, tuning::module19::preview);
+    claim(flags, {20, 21, 22, 23, 24, 25, 26, 27});
     decide(params, flags, tuning::module28::preview_and_capture);
     decide(params, flags, tuning::module29::preview_and_capture);
     claim(flags, {30, 31, 32, 33});
@@ -43,7 +45,8 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module66::preview);
     claim(flags, {56, 57, 59, 60, 61});
     decide(params, flags, tuning::module62::preview);
-    claim(flags, {63, 64, 65});
+    claim(flags, {63, 64});
+    decide(params, flags, tuning::module65::preview);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

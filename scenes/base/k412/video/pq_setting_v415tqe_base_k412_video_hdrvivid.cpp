@@ -15,7 +15,9 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module13::video);
     decide(params, flags, tuning::module14::hdrvivid);
     decide(params, flags, tuning::module15::hdrvivid);
-    claim(flags, {16, 17, 19, 22});
+    claim(flags, {16, 17});
+    decide(params, flags, tuning::module19::hdrvivid_and_stagger2exp);
+    claim(flags, {22});
     decide(params, flags, tuning::module23::hdrvivid);
     claim(flags, {26});
     decide(params, flags, tuning::module27::hdrvivid);
@@ -37,7 +39,7 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module66::video);
     claim(flags, {57});
     decide(params, flags, tuning::module62::video);
-    claim(flags, {65});
+    decide(params, flags, tuning::module65::hdrvivid_and_stagger2exp);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

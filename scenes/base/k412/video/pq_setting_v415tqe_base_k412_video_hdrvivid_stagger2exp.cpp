@@ -13,12 +13,12 @@ static const auto scene_map = video_style_leaves_and({
 void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module0::video_stagger2exp);
     decide(params, flags, tuning::module13::video_stagger2exp);
-    claim(flags, {19});
+    decide(params, flags, tuning::module19::hdrvivid_and_stagger2exp);
     decide(params, flags, tuning::module51::hdr_video_stagger);
     decide(params, flags, tuning::module52::hdr_video);
     claim(flags, {57});
     decide(params, flags, tuning::module62::video);
-    claim(flags, {65});
+    decide(params, flags, tuning::module65::hdrvivid_and_stagger2exp);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

@@ -21,7 +21,9 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module14::standardvideo);
     claim(flags, {15});
     decide(params, flags, tuning::module16::standardvideo_and_thirdparty);
-    claim(flags, {17, 19, 20, 21, 22});
+    claim(flags, {17});
+    decide(params, flags, tuning::module19::standardvideo);
+    claim(flags, {20, 21, 22});
     decide(params, flags, tuning::module23::standardvideo);
     claim(flags, {24, 25, 26, 27});
     decide(params, flags, tuning::module28::standardvideo);
@@ -48,7 +50,8 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module66::video);
     claim(flags, {56, 57, 59, 60, 61});
     decide(params, flags, tuning::module62::video);
-    claim(flags, {63, 64, 65});
+    claim(flags, {63, 64});
+    decide(params, flags, tuning::module65::standardvideo);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

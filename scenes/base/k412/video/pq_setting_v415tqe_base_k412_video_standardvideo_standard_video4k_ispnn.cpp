@@ -5,7 +5,7 @@ namespace pq::wendimoor::zel::v415tqe::k412::video::standardvideo::standard::vid
 static const ::scene_map scene_map;
 
 void impl_diff(chromatix_params* params, module_flags& flags) {
-    claim(flags, {19});
+    decide(params, flags, tuning::module19::ispnn);
     decide(params, flags, tuning::module37::ispnn);
     decide(params, flags, tuning::module40::ispnn);
     decide(params, flags, tuning::module44::ispnn);
@@ -14,7 +14,7 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     claim(flags, {57});
     decide(params, flags, tuning::module59::ispnn);
     decide(params, flags, tuning::module62::ispnn);
-    claim(flags, {65});
+    decide(params, flags, tuning::module65::ispnn);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

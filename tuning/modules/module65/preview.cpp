@@ -1,0 +1,15 @@
+#include "modules/module65/writers.h"
+#include "standins/module65.h"
+
+namespace pq::tuning::module65 {
+
+void preview(Module& m) {
+    standin::module65::preview(m);
+
+    set_still_levels(m);
+    m.set(kRecords.pick({0, ramp(2, 1, 9)}), i32{100}, 52);
+    m.set(kRecords.range(0, 18), i32{144}, 128);
+    m.set(blocks(kRecords.range(0, 18), kBlocks.range(1, 6)), i32{0}, {16, 32});
+}
+
+}
