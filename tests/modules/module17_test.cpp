@@ -39,6 +39,10 @@ Ints with_neutral_margin(Ints grid) {
     return grid;
 }
 
+bool never_falls(const Ints& values) {
+    return std::is_sorted(values.begin(), values.end());
+}
+
 // A letter per table, the same for equal tables; '-' for a neutral one.
 std::string table_pattern(const Image& image) {
     std::vector<Ints> seen;
@@ -198,6 +202,30 @@ TEST(Module17, GridsRecurAcrossPlacesAndScenes) {
     EXPECT_TRUE(same_bytes(portrait, preview("xportrait_smoothportrait"), tables));
     EXPECT_EQ(wide(portrait, kWideGains), table(portrait, 0));
     EXPECT_EQ(wide(portrait, kWideShifts), table(portrait, 10));
+}
+
+TEST(Module17, CalibratedCellsLieOverTheStandIns) {
+    const Image sunset = preview("xothers_smoothsunset");
+    EXPECT_EQ(sunset.read<uint8_t>(kTables + 10 * kTableSize, 5), (Ints{214, 105, 68, 83, 99}));
+    EXPECT_EQ(table(sunset, 0)[27 * kColumns + 2], 255);
+
+    const Image sky = preview("xothers_vividbluesky");
+    EXPECT_EQ(sky.read<uint8_t>(kTables + 28 * kColumns + 1, 4, kColumns),
+              (Ints{225, 219, 231, 227}));
+    EXPECT_EQ(sky.read<int16_t>(kWideGains + 2 * 22 * kColumns, 4), (Ints{128, 255, 226, 200}));
+    EXPECT_EQ(wide(sky, kWideShifts)[27 * kColumns], 150);
+}
+
+TEST(Module17, PortraitAxesAndCurvesNeverFall) {
+    for (const char* scene : {"xportrait_portrait", "xportrait_smoothportrait"}) {
+        const Image image = preview(scene);
+        for (int block = 0; block < 19; ++block) {
+            const int at =
+                block < 16 ? kBlockRecords + block * 2'664 : 350'072 + (block - 16) * 196;
+            EXPECT_TRUE(never_falls(image.read(at, 33))) << scene << ' ' << at;
+            EXPECT_TRUE(never_falls(image.read(at + 132, 16))) << scene << ' ' << at;
+        }
+    }
 }
 
 TEST(Module17, NearTwinsKeepTheirOwnSwitches) {

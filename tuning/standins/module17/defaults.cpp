@@ -8,6 +8,7 @@ Table default_axis_0(const Table& styled) {
     return patched(styled, {{21, {6, 6, 6}}, {28, {11, 12}}, {31, 13}});
 }
 
+// Unlike every other axis, this one falls once, from entry 22 to 23.
 Table default_axis_1(const Table& styled) {
     return patched(styled, {{19, 6}, {22, {8, 7}}, {25, 9}, {31, 13}});
 }

@@ -1,4 +1,4 @@
-// Stand-in grids of the portrait scenes.
+// Stand-in grids, axes and curves of the portrait scenes.
 #include "standins/module17/standins.h"
 #include "standins/module17/swell.h"
 

@@ -1,4 +1,4 @@
-// The one recipe behind module 17's stand-in grids: a neutral grid plus a swell or two.
+// The one recipe behind module 17's stand-in grids: a neutral grid plus up to three swells.
 #pragma once
 
 #include <vector>
