@@ -51,6 +51,8 @@ TEST(Module51, EachVariantHasItsFamilysHeadAndItsOwnRecords) {
         EXPECT_TRUE(same_bytes(image, c.family, kHead));
         EXPECT_EQ(count_differences(image, default_image(), kRecords), c.changed_words);
         EXPECT_EQ(image.read(at(14, 0), 2, kStride), c.levels_14_and_15);
+        // Only video reaches the module's last word.
+        EXPECT_EQ(image.at(at(31, 696)) != default_image().at(at(31, 696)), &c.family == &video);
     }
 }
 

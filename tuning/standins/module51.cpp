@@ -99,13 +99,14 @@ void all_video(Module& m) {
                  {600, repeat(0, 4)},
                  {664, {128, 64, 32}}});
     m.set(kRecords.range(0, 14), i32{616}, 256);
-    m.set(kRecords.range(21, 31), i32{620}, {64, 64, 32, 32, 128, 1});
+    m.set(kRecords.range(21, 31), i32{620}, {64, 64, 32, 32, 128});
 }
 
 void without_ispnn(Module& m) {
     m.set_words(video_records(), {{244, 1}, {280, 1}});
     m.set(kRecords.pick({ramp(0, 1, 9), ramp(12, 1, 4), ramp(19, 1, 13)}), i32{512}, 640);
     m.set(kRecords.range(17, 20), i32{596}, 8'192);
+    m.set(kRecords.range(21, 31), i32{640}, 1);
 }
 
 void hdr_branch(Module& m) {

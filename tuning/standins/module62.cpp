@@ -51,8 +51,9 @@ void preview(Module& m) {
     const Table falloff_reach{6, 5, 7, 7, 7, 7, 4, 4, 7, 4, 7, 4, 6, 5, 4, 4, 6, 6, 3};
     nudge_leading<uint8_t>(m, kRecords.range(0, 18), ramp(kFalloffA.offset, 1, 7), falloff_reach,
                            2);
-    nudge_leading<uint8_t>(m, records, ramp(kFalloffB.offset, 1, 5), {repeat(4, 16), repeat(5, 4)},
-                           2);
+    nudge<uint8_t>(m, records, ramp(kFalloffB.offset, 1, 4), 2);
+    m.set(kRecords.range(16, 17), u8{71}, 1);
+    m.set(kRecords.range(18, 19), u8{kFalloffB.offset + 14}, 0);
     nudge<int16_t>(m, records, {72, 300, 384, 622}, 2);
 
     const Table open_fields{word_offsets(kPairA.offset, 2), word_offsets(kPairB.offset, 2),
@@ -66,6 +67,7 @@ void video(Module& m) {
     set_rising_pair(m, 20, 63);
     m.set(records, kFalloffA, {tabulate(7, [](int i) { return 64 >> i; }), repeat(0, 8)});
     m.set(records, i16{72}, {64, 96, 128, 128});
+    m.set(kRecords[17], i16{72}, 48);
     m.set_words(records, {{88, 0}, {400, 0}});
     nudge(m, records, word_offsets(kOpenA, 11), 1);
     nudge(m, kRecords.range(0, 14), kOpenB, 1);

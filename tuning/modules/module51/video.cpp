@@ -24,6 +24,7 @@ void all_video(Module& m) {
     m.set(kRecords.range(0, 18), i32{132}, 10);
     m.set(kRecords.range(1, 15), i32{256}, {128, 256});
     m.set(kRecords.range(19, 31), kTriple, {128, 1'536, 1'024});
+    m.set(kRecords.range(21, 31), i32{696}, 64);
 }
 
 void without_ispnn(Module& m) {
@@ -38,7 +39,7 @@ void without_ispnn(Module& m) {
     m.set(kRecords[15], kTriple, {192, 1'200, 24});
     m.set(kRecords.range(16, 18), kTriple, {192, 1'536, 1'024});
     m.set(kRecords[6], i32{512}, 640);
-    m.set_words(kRecords.range(21, 31), {{596, 8'192}, {696, 64}});
+    m.set(kRecords.range(21, 31), i32{596}, 8'192);
 }
 
 void hdr_branch(Module& m) {
