@@ -57,7 +57,8 @@ Table video_ordinates() {
 
 void video_grid_cells(Module& m) {
     m.set_words({
-        {grid_cell(3, 3), {72, 67, 63, 60, 58, 55, 50, 40, 30, 24, 20}},
+        {grid_cell(3, 5), 63},
+        {grid_cell(3, 10), {40, 30, 24, 20}},
         {grid_cell(4, 4), 70},
         {grid_cell(4, 8), {60, 54}},
         {grid_cell(5, 0), {100, 95, 85}},
@@ -71,6 +72,7 @@ void video_grid_cells(Module& m) {
 void video_parameters(Module& m) {
     m.set_words({
         {3'006'396, repeat(20, kPoints)},
+        {3'006'460, ramp(88, 6, 4)},
         {3'009'536, 50},
         {3'009'544, 90},
         {3'013'676, 15},

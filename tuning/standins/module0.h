@@ -20,7 +20,7 @@ Table video_ordinates();
 // The cells of rows 3 to 7 that keep each row falling between its calibrated cells.
 void video_grid_cells(Module& m);
 
-// Parameters for which video borrows preview's values.
+// Preview's values for a few parameters, and a slightly flatter end for the curve at 3,006,436.
 void video_parameters(Module& m);
 
 }
