@@ -41,7 +41,9 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module51::capture);
     claim(flags, {52, 53, 67});
     decide(params, flags, tuning::module54::preview_and_capture);
-    claim(flags, {55, 66, 56, 57, 59, 60, 61, 62, 63, 64});
+    claim(flags, {55, 66, 56});
+    decide(params, flags, tuning::module57::capture);
+    claim(flags, {59, 60, 61, 62, 63, 64});
     decide(params, flags, tuning::module65::capture);
 }
 

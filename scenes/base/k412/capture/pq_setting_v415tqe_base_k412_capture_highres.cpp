@@ -4,8 +4,8 @@ namespace pq::wendimoor::zel::v415tqe::k412::capture::highres {
 
 static const auto scene_map = capture_families();
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {57});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    decide(params, flags, tuning::module57::capture_highres_and_quad);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

@@ -6,7 +6,7 @@ static const auto scene_map = capture_families();
 
 void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module19::capture_professional);
-    claim(flags, {57});
+    decide(params, flags, tuning::module57::capture_professional);
     decide(params, flags, tuning::module65::capture_professional);
 }
 

@@ -6,7 +6,7 @@ namespace pq::wendimoor::zel::v415tqe::k412::capture::standard::realityothers::l
 static const ::scene_map scene_map;
 
 void impl_diff(chromatix_params* params, module_flags& flags) {
-    claim(flags, {57});
+    decide(params, flags, tuning::module57::airawhdrp);
     decide(params, flags, tuning::module65::landscape);
 }
 

@@ -5,8 +5,8 @@ namespace pq::wendimoor::zel::v415tqe::k412::capture::standard::realityothers::l
 
 static const ::scene_map scene_map;
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {57});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    decide(params, flags, tuning::module57::airawpsfface);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

@@ -43,7 +43,9 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module54::preview_and_capture);
     claim(flags, {55});
     decide(params, flags, tuning::module66::preview);
-    claim(flags, {56, 57, 59, 60, 61});
+    claim(flags, {56});
+    decide(params, flags, tuning::module57::preview);
+    claim(flags, {59, 60, 61});
     decide(params, flags, tuning::module62::preview);
     claim(flags, {63, 64});
     decide(params, flags, tuning::module65::preview);

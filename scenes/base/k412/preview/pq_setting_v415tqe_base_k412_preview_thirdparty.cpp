@@ -12,7 +12,7 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module26::thirdparty);
     decide(params, flags, tuning::module51::preview_thirdparty);
     decide(params, flags, tuning::module66::preview);
-    claim(flags, {57});
+    decide(params, flags, tuning::module57::preview_thirdparty);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

@@ -4,8 +4,8 @@ namespace pq::wendimoor::zel::v415tqe::k412::preview::thirdparty::greaterthan2k 
 
 static const ::scene_map scene_map;
 
-void impl_diff(chromatix_params* /*params*/, module_flags& flags) {
-    claim(flags, {57});
+void impl_diff(chromatix_params* params, module_flags& flags) {
+    decide(params, flags, tuning::module57::preview_greaterthan2k);
 }
 
 void update(chromatix_params* params, scene_path& path, pq_setting_name& name,

@@ -37,7 +37,7 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module67::hdrvivid);
     decide(params, flags, tuning::module54::hdrvivid);
     decide(params, flags, tuning::module66::video);
-    claim(flags, {57});
+    decide(params, flags, tuning::module57::video);
     decide(params, flags, tuning::module62::video);
     decide(params, flags, tuning::module65::hdrvivid_and_stagger2exp);
 }

@@ -16,7 +16,7 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module19::hdrvivid_and_stagger2exp);
     decide(params, flags, tuning::module51::hdr_video_stagger);
     decide(params, flags, tuning::module52::hdr_video);
-    claim(flags, {57});
+    decide(params, flags, tuning::module57::video);
     decide(params, flags, tuning::module62::video);
     decide(params, flags, tuning::module65::hdrvivid_and_stagger2exp);
 }

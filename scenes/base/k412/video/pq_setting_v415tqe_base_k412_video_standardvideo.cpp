@@ -48,7 +48,9 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module54::standardvideo);
     claim(flags, {55});
     decide(params, flags, tuning::module66::video);
-    claim(flags, {56, 57, 59, 60, 61});
+    claim(flags, {56});
+    decide(params, flags, tuning::module57::video);
+    claim(flags, {59, 60, 61});
     decide(params, flags, tuning::module62::video);
     claim(flags, {63, 64});
     decide(params, flags, tuning::module65::standardvideo);

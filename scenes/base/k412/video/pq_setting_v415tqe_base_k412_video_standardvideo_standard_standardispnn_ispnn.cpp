@@ -11,7 +11,7 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module44::ispnn);
     decide(params, flags, tuning::module51::standard_ispnn);
     decide(params, flags, tuning::module52::ispnn);
-    claim(flags, {57});
+    decide(params, flags, tuning::module57::ispnn);
     decide(params, flags, tuning::module59::ispnn);
     decide(params, flags, tuning::module62::ispnn);
     decide(params, flags, tuning::module65::ispnn);
