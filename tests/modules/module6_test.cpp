@@ -5,8 +5,6 @@
 namespace pq::test {
 namespace {
 
-using Floats = std::vector<float>;
-
 constexpr int kFirstList = 2'708'672;
 constexpr int kSecondList = 2'787'876;
 constexpr int kRecordSize = 396;

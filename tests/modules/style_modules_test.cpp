@@ -8,8 +8,6 @@
 namespace pq::test {
 namespace {
 
-using Floats = std::vector<float>;
-
 Image preview(const std::string& scene) {
     return tuned("preview_standard_" + scene);
 }

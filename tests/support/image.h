@@ -17,6 +17,7 @@ namespace pq::test {
 using tuning::Range;
 using tuning::span_of;
 using Ints = std::vector<int>;
+using Floats = std::vector<float>;
 
 inline constexpr Range kWholeImage{0, PQ_IMAGE_SIZE};
 inline constexpr Range kAwbBlock{2'563'288, 2'983'064};

@@ -11,7 +11,7 @@ constexpr Records float_group_records(int first) {
 
 using FloatGroup = Field<float, 8>;
 
-// A group has two halves of four. Each is given here as one value, or as two that alternate.
+// A group has two halves of four. Each repeats one value, or two that alternate.
 inline Reals halves(const Reals& first, const Reals& second) {
     return {repeat_reals(first, 4 / first.size()), repeat_reals(second, 4 / second.size())};
 }

@@ -1,4 +1,4 @@
-// Module 43: 45 grids of gains, 31 rows by 41 columns, with an index table and a descriptor each.
+// Module 43: 45 grids of gains, 31 rows by 41 columns; one index table; one descriptor per grid.
 #include "standins/module43.h"
 
 #include "layout/definition.h"
@@ -11,13 +11,15 @@ namespace standin = standin::module43;
 constexpr Records kGrids{.first = 1'552'196, .stride = 5'084, .count = 45};
 constexpr Field<int32_t, 31 * 41> kGains{0};
 constexpr Field<float, 31 * 41> kFloatGains{0};
+constexpr Field<int32_t> kTopLeftGain{0};
 
 // Eight rows of 32: eight entries, 23 unused places, and a last entry.
 constexpr Field<int32_t, 8 * 32> kIndex{1'785'072};
 
 constexpr Records kDescriptors{.first = 1'796'748, .stride = 36, .count = 45};
 constexpr Field<int32_t> kWord0{0}, kWord1{4}, kWord2{8}, kWord3{12}, kWord4{16}, kWord5{20};
-constexpr Field<int32_t, 3> kWeights{24};  // They sum to 200; the last descriptor has none.
+// They sum to 200, but for the default of descriptor 38; the last descriptor has none.
+constexpr Field<int32_t, 3> kWeights{24};
 
 void set_grids(Module& m, const Table& steep, const Reals& floats, const Table& shallow) {
     m.set_each(kGrids.range(0, 15), kGains, steep);
@@ -59,6 +61,8 @@ void defaults(Module& m) {
 // What both variants have in common.
 void tuned(Module& m) {
     set_grids(m, standin::steep_grids(), standin::float_grids(), standin::shallow_grids());
+    m.set(kGrids[0], kTopLeftGain, 6'399);
+
     const Table index{
         index_row({19, 17, 13, 12, 0, 10, 0, 0}, 0), index_row({22, 15, 5, 2, 6, 0, 3, 2}, 13),
         index_row({19, 17, 13, 11, 0, 10, 9, 0}, 0), index_row({23, 15, 5, 2, 6, 0, 10, 2}, 13),

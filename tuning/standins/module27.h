@@ -25,7 +25,7 @@ using Guides = std::vector<Guide>;
 // an entry, the calibrated value holds.
 Table fill(const std::vector<Entries>& calibrated, const Guides& guides = {});
 
-// These keep a curve off the identity up to the very entries where it is known to lie on it.
+// These keep a curve off the identity right up to the calibrated entries that lie on it.
 Guides smooth_pet_guides();
 Guides vivid_guides();
 

@@ -1,5 +1,6 @@
 #include "standins/module28.h"
 
+#include "modules/float_groups.h"
 #include "standins/recipes.h"
 
 namespace pq::tuning::standin::module28 {
@@ -9,11 +10,11 @@ Table default_curve() {
 }
 
 Reals default_group_c() {
-    return {repeat_reals(0.2, 4), repeat_reals(0.15, 4)};
+    return halves(0.2, 0.15);
 }
 
 Reals default_group_d() {
-    return {repeat_reals({0.034, 0.028}, 2), repeat_reals(0.018, 4)};
+    return halves({0.034, 0.028}, 0.018);
 }
 
 Table default_wave() {
@@ -38,23 +39,15 @@ Reals video_second_halves_a() {
 }
 
 Reals video_group_c() {
-    return {repeat_reals(0.18, 4), repeat_reals(0.12, 4)};
+    return halves(0.18, 0.12);
 }
 
 Reals video_groups_d() {
-    // clang-format off
     return {
-        {0.026, 0.026, 0.026, 0.026,   0.0,   0.0,   0.0,   0.0  },
-        {0.032, 0.032, 0.032, 0.032,   0.008, 0.008, 0.008, 0.008},
-        {0.04,  0.04,  0.04,  0.04,    0.016, 0.016, 0.016, 0.016},
-        {0.05,  0.05,  0.05,  0.05,    0.024, 0.024, 0.024, 0.024},
-        {0.06,  0.06,  0.06,  0.06,    0.03,  0.03,  0.03,  0.03 },
-        {0.08,  0.08,  0.08,  0.08,    0.04,  0.04,  0.04,  0.04 },
-        {0.12,  0.12,  0.12,  0.12,    0.05,  0.05,  0.05,  0.05 },
-        {0.18,  0.18,  0.18,  0.18,    0.06,  0.06,  0.06,  0.06 },
-        {0.26,  0.26,  0.26,  0.26,    0.08,  0.08,  0.08,  0.08 },
+        halves(0.026, 0.0),  halves(0.032, 0.008), halves(0.04, 0.016),
+        halves(0.05, 0.024), halves(0.06, 0.03),   halves(0.08, 0.04),
+        halves(0.12, 0.05),  halves(0.18, 0.06),   halves(0.26, 0.08),
     };
-    // clang-format on
 }
 
 Table video_wave() {

@@ -28,11 +28,7 @@ Table paraboloids(int count, int centre, int first_corner, int last_corner) {
 }
 
 Reals float_paraboloids(int first_corner, int last_corner) {
-    Reals gains;
-    for (const int gain : paraboloids(16, kFloatUnity, first_corner, last_corner)) {
-        gains.append(static_cast<double>(gain) / kFloatUnity);
-    }
-    return gains;
+    return divided(paraboloids(16, kFloatUnity, first_corner, last_corner), kFloatUnity);
 }
 
 // `words` plus `step`, but for the descriptors in `kept`.

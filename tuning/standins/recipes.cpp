@@ -11,6 +11,14 @@ int blend(int from, int to, int step, int steps) {
     return from + divide_rounded((int64_t{to} - from) * step, steps);
 }
 
+Reals divided(const Table& values, double divisor) {
+    Reals quotients;
+    for (const int value : values) {
+        quotients.append(value / divisor);
+    }
+    return quotients;
+}
+
 Table polyline(const std::vector<Knot>& knots) {
     Knot from = knots.at(0);
     Table values = from.value;

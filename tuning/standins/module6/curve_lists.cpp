@@ -1,18 +1,12 @@
 #include "standins/module6/curve_lists.h"
 
+#include "standins/recipes.h"
+
 namespace pq::tuning::standin::module6 {
 namespace {
 
 using tuning::module6::CurveRecords;
 using tuning::module6::Window;
-
-Reals divided(const Table& values, double divisor) {
-    Reals quotients;
-    for (const int value : values) {
-        quotients.append(value / divisor);
-    }
-    return quotients;
-}
 
 Reals whole(const Table& values) {
     return divided(values, 1);

@@ -83,14 +83,10 @@ int plane(const Corners& corners, int row, int column) {
 
 // Levels are in ten-thousandths. Every ramp starts with six entries at the floor.
 Reals ramps(int floor, int peak) {
-    Reals values;
-    for (int stretch = 0; stretch < kStretchCount; ++stretch) {
-        for (const int level :
-             polyline({{0, floor}, {5, floor}, {kStretchLength - 1, peak - 100 * stretch}})) {
-            values.append(level / 10'000.0);
-        }
-    }
-    return values;
+    const Table levels = tabulate(kStretchCount, [=](int stretch) {
+        return polyline({{0, floor}, {5, floor}, {kStretchLength - 1, peak - 100 * stretch}});
+    });
+    return divided(levels, 10'000);
 }
 
 Reals lowered_float_tables(int drop) {
