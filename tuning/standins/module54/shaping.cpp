@@ -135,6 +135,17 @@ void add_dips(Lattice& lattice, int dips, const std::vector<bool>& calibrated) {
     }
 }
 
+Shifts halfway_back(const Lattice& lattice) {
+    Shifts shifts(kPointCount);
+    for (int i = 0; i < kPointCount; ++i) {
+        for (int channel = 0; channel < kChannels; ++channel) {
+            const int input = input_level(point_at(i)[channel]);
+            shifts[i][channel] = divide_rounded(input - lattice[i][channel], 2);
+        }
+    }
+    return shifts;
+}
+
 int largest_gap(Colour a, Colour b) {
     return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
 }
@@ -183,6 +194,9 @@ Lattice first_word(const Recipe& recipe, const Calibration& calibration) {
 
 Lattice second_word(const Recipe& recipe, const Lattice& first, const Calibration& calibration) {
     Shifts shifts(kPointCount, {1, 1, 1});
+    if (recipe.milder_second) {
+        shifts = halfway_back(first);
+    }
     pull_to_corners(shifts, first, calibration);
     for (int channel = 0; channel < kChannels; ++channel) {
         if (recipe.split[channel] != 0) {

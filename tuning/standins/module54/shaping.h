@@ -27,6 +27,8 @@ struct Recipe {
     // Away from these and from the corners it lies one code above.
     int split_points = 0;
     Shift split{};
+    // Whether the second word, instead, goes only half as far from the input as the first.
+    bool milder_second = false;
 };
 
 Lattice first_word(const Recipe& recipe, const Calibration& calibration);
