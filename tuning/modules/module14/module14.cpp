@@ -15,13 +15,14 @@ constexpr Field<int32_t, 299> kCurveB{248'516};
 constexpr Field<int32_t, 2'835> kCurveC{249'728};
 constexpr Field<int32_t, 1'088> kCurveD{261'084};
 constexpr Field<float, 456> kCoefficients{277'596};
+constexpr Field<float> kUntunedCoefficient{278'432};
 
 void defaults(Module& m) {
     default_colour_records(m);
     m.set(kWord242252, 25);
     m.set(i32{kCurveB.offset}, standin::default_curve_b_start());
     default_two_axis_tables(m);
-    m.set(f32{278'432}, 0.152);
+    m.set(kUntunedCoefficient, 0.152);
 }
 
 void set_triples(Module& m, double fifth) {
@@ -29,14 +30,13 @@ void set_triples(Module& m, double fifth) {
 }
 
 void set_coefficients(Module& m) {
-    const f32 unchanged{278'432};
-    const Reals default_value = m.get(unchanged);
+    const Reals default_value = m.get(kUntunedCoefficient);
     m.set(kCoefficients, standin::coefficients());
     m.set(f32{kCoefficients.offset},
           {1.826, -0.782, -0.306, 0.36, -0.143, 0.044, -0.848, 1.874, -0.583});
     m.set(f32{278'380}, {0.245, 0.091, 0.078, 0.131, 0.073, 0.162, 0.12, 0.247, 0.219, 0.086, 0.13,
                          0.127, 0.133});
-    m.set(unchanged, default_value);
+    m.set(kUntunedCoefficient, default_value);
     m.set(f32{278'436}, {0.204, 0.114, 0.258, 0.028, 0.265, 0.044});
     m.set(f32{279'412}, {31.435, 11.957});
 }

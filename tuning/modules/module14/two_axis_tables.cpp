@@ -46,6 +46,7 @@ void default_two_axis_tables(Module& m) {
     }
     m.set(temperature_rows(0).all(), from_column(8), {6'500, 6'500});
     m.set(offset_rows(0).all(), from_column(0), -10);
+    m.set(offset_rows(0).all(), from_column(7), repeat(0, 3));
     m.set(temperature_rows(1).all(), from_column(5), {5'800, 6'200, 6'500, 6'600, 6'800});
     m.set(offset_rows(1)[3], from_column(1), -15);
     m.set(temperature_rows(2).all(), from_column(9), 6'500);
