@@ -65,6 +65,18 @@ TEST(Module65, HeadsKeepTheirDoubleAndTheirBytes) {
               (Ints{10, 44, 17, 18, 19, 20, 7, 12, 16, 19, 20, 0}));
 }
 
+TEST(Module65, ProfessionalCaptureRetunesTheTriplesOfRecords0To17) {
+    const Image image = tuned("capture_professional");
+    for (int record = 0; record <= 18; ++record) {
+        const Ints triples = image.read(field(record, 1'620), 18);
+        EXPECT_EQ(triples == default_image().read(field(record, 1'620), 18), record == 18)
+            << record;
+        EXPECT_EQ(image.read(field(record, 1'864), 18), triples) << record;
+    }
+    EXPECT_EQ(image.read(field(8, 1'620), 18), tuned(kLandscape).read(field(8, 1'620), 18));
+    EXPECT_EQ(image.read(field(16, 1'620), 18), Ints(18, 63));
+}
+
 TEST(Module65, LandscapeRecordsShareOneBodyOfEqualGroups) {
     const Image image = tuned(kLandscape);
     for (int record = 4; record <= 19; ++record) {

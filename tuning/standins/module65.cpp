@@ -141,10 +141,11 @@ void capture_professional(Module& m) {
     m.set(upper_groups, kSwitches, {1, 1});
     nudge(m, upper_groups, kSettings.offset, 4);
 
-    for (int record = 9; record <= 15; ++record) {
-        set_triples(m, kRecords[record], {2 * record + 6, 24, 32});
+    const Table rise{10, 14, 18, 22, 28, 32, 36};
+    for (int i = 0; i < rise.size(); ++i) {
+        set_triples(m, kRecords[9 + i], {rise[i], 24, 32});
     }
-    set_triples(m, kRecords[17], {36, 20, 10});
+    set_triples(m, kRecords[17], {36, 36, 32});
     nudge(m, blocks(kRecords.range(9, 10), kBlocks[0]), kBlockHigh.offset);
     nudge(m, groups(kRecords.range(9, 14), kGroupsC), 240);
     nudge_tail(m, kRecords.range(9, 14));
