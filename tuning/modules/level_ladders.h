@@ -1,5 +1,6 @@
 // The levels to which preview and video move the records of modules 51 and 52, and preview those
-// of module 62: one level per record, with finer steps above 2'800 than the default has.
+// of modules 62 and 65: one level per record, with finer steps above 2'800 than the default has.
+// Plain capture shares preview's in module 65.
 #pragma once
 
 #include "modules/level_records.h"

@@ -31,4 +31,9 @@ inline Table default_levels() {
             repeat(12'800, 14)};
 }
 
+// Every value twice, for the fields that hold pairs of equal values.
+inline Table in_pairs(const Table& values) {
+    return tabulate(values.size(), [&](int i) { return repeat(values[i], 2); });
+}
+
 }

@@ -13,9 +13,4 @@ inline constexpr Field<int32_t, 8> kFalling{40};  // as a rule four pairs of equ
 inline constexpr Field<int32_t, 7> kRow72{72};
 inline constexpr Field<int32_t, 2> kPair100{100};
 
-// Every value twice.
-inline Table in_pairs(const Table& values) {
-    return tabulate(values.size(), [&](int i) { return repeat(values[i], 2); });
-}
-
 }

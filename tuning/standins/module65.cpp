@@ -56,8 +56,8 @@ void default_groups(Module& m) {
 
     const Places a = groups(all, kGroupsA);
     m.set(a, i32{4}, 100);
-    set_pairs(m, a, kFirstPair, repeat({256, 160, 144}, kLevelRecordCount));
-    set_pairs(m, a, kSecondPair, repeat({12, 4, 10}, kLevelRecordCount));
+    m.set_each(a, kFirstPair, in_pairs(repeat({256, 160, 144}, kLevelRecordCount)));
+    m.set_each(a, kSecondPair, in_pairs(repeat({12, 4, 10}, kLevelRecordCount)));
 
     const Places b = groups(all, kGroupsB);
     m.set_words(b, {{12, 32}, {132, 10}});
@@ -88,17 +88,19 @@ void defaults(Module& m) {
 }
 
 void other_default_bytes(Module& m) {
-    m.set(kRecords.all(), kBytes120, m.get(kRecords[13], kBytes120));
+    m.set(kRecords.pick({ramp(0, 1, 13), ramp(15, 1, 17)}), kBytes120,
+          m.get(kRecords[13], kBytes120));
 }
 
 void preview(Module& m) {
     nudge(m, kRecords[0], 28);
     m.set(kRecords[4], u8{126}, {1, 2, 6});
 
-    set_pairs(m, groups(kRecords.pick({2, 5, ramp(9, 1, 11)}), kGroupsA), kFirstPair,
-              {repeat({132, 100, 128}, 9), repeat({128, 32, 64}, 4)});
-    set_pairs(m, groups(kRecords.range(9, 13), kGroupsA), kSecondPair, repeat({16, 1, 8}, 5));
-    set_pairs(m, within(kRecords[14], kGroupsA.range(0, 1)), kSecondPair, {16, 1});
+    m.set_each(groups(kRecords.pick({2, 5, ramp(9, 1, 11)}), kGroupsA), kFirstPair,
+               in_pairs({repeat({132, 100, 128}, 9), repeat({128, 32, 64}, 4)}));
+    m.set_each(groups(kRecords.range(9, 13), kGroupsA), kSecondPair,
+               in_pairs(repeat({16, 1, 8}, 5)));
+    m.set_each(within(kRecords[14], kGroupsA.range(0, 1)), kSecondPair, in_pairs({16, 1}));
     m.set(within(kRecords.range(9, 14), kGroupsB.range(1, 5)), kSwitches, {1, 1});
     set_triples(m, kRecords.pick({ramp(0, 1, 16), 18, 19}), {20, 20, 28});
     nudge_tail(m, kRecords.range(4, 14));
@@ -161,7 +163,7 @@ void video(Module& m) {
     nudge(m, groups(kRecords.range(4, 14), kGroupsB), kSettings.offset, 2);
     set_video_triples(m, 7);
     set_triples(m, kRecords[14], {40, 36, 32});
-    m.set(blocks(used), i32{0}, {16, 32});
+    m.set(blocks(used), kBlockBounds, {16, 32});
     m.set(blocks(kRecords[14], kBlocks[6]), kBlockHigh, 48);
 }
 

@@ -9,7 +9,7 @@ namespace pq::tuning::standin::module65 {
 // same in every record and lie close to the landscape values.
 void defaults(Module& m);
 
-// Completes the default: every record takes the byte field of record 13.
+// Completes the default: the uncalibrated records take the byte field of record 13.
 void other_default_bytes(Module& m);
 
 // The scenes are handed the default, and most of their words stay within a small step of it.

@@ -1,3 +1,4 @@
+#include "modules/level_ladders.h"
 #include "modules/module65/writers.h"
 #include "standins/module65.h"
 
@@ -33,12 +34,12 @@ void professional_head(Module& m) {
 }
 
 void professional_groups(Module& m) {
-    set_pairs(m, within(kRecords.range(0, 18), kGroupsA[0]), kFirstPair,
-              {repeat(200, 10), repeat(224, 9)});
-    set_pairs(m, within(kRecords.range(0, 17), kGroupsA[1]), kFirstPair,
-              {repeat(80, 4), repeat(132, 6), repeat(184, 8)});
-    set_pairs(m, within(kRecords.range(0, 16), kGroupsA[2]), kFirstPair,
-              {repeat(80, 4), repeat(112, 6), 120, repeat(128, 6)});
+    m.set_each(within(kRecords.range(0, 18), kGroupsA[0]), kFirstPair,
+               in_pairs({repeat(200, 10), repeat(224, 9)}));
+    m.set_each(within(kRecords.range(0, 17), kGroupsA[1]), kFirstPair,
+               in_pairs({repeat(80, 4), repeat(132, 6), repeat(184, 8)}));
+    m.set_each(within(kRecords.range(0, 16), kGroupsA[2]), kFirstPair,
+               in_pairs({repeat(80, 4), repeat(112, 6), 120, repeat(128, 6)}));
 
     m.set_words(within(kRecords[11], kGroupsB.range(0, 2)), {{28, 95}, {80, {0, 0}}});
 
@@ -54,7 +55,7 @@ void capture(Module& m) {
     capture_common(m);
 
     const Places used = kRecords.range(0, 18);
-    set_still_levels(m);
+    m.set_each(kRecords.all(), kLevel, ladder::preview());
     m.set(kRecords[15], i32{8}, 26);
     m.set_words(used, {{24, 0}, {52, {0, 4}}});
     m.set(kRecords[1], i32{100}, 42);

@@ -31,7 +31,7 @@ void body(Module& m, const Places& record) {
     const Places a = groups(record, kGroupsA);
     m.set_words(a, {{4, 120}, {32, 1}});
     m.set(a, kFirstPair, {360, 360});
-    set_pairs(m, a, kSecondPair, {8, 2, 6});
+    m.set_each(a, kSecondPair, in_pairs({8, 2, 6}));
 
     const Places b = groups(record, kGroupsB);
     m.set(b, kSwitches, {1, 1});

@@ -25,6 +25,7 @@ inline constexpr Records kGroupsC{.first = 1'620, .stride = 244, .count = 2};
 inline constexpr Field<int32_t, 18> kTriples{0};
 inline constexpr Records kBlocks{.first = 72, .stride = 24, .count = 7};
 inline constexpr Field<int32_t> kBlockLow{0}, kBlockHigh{4};  // from the start of a block
+inline constexpr Field<int32_t, 2> kBlockBounds{0};           // the two together
 
 inline constexpr Records kGroupsD{.first = 2'108, .stride = 96, .count = 3};
 
@@ -47,12 +48,6 @@ inline Places groups(const Places& records, const Records& array) {
 // Some blocks of both C groups in some records.
 inline Places blocks(const Places& records, const Places& which = kBlocks.all()) {
     return within(groups(records, kGroupsC), which);
-}
-
-// Gives each of `places` its own value, in both halves of a pair.
-inline void set_pairs(Module& m, const Places& places, Field<int32_t, 2> pair,
-                      const Table& values) {
-    m.set_each(places, pair, tabulate(values.size(), [&](int i) { return repeat(values[i], 2); }));
 }
 
 }

@@ -1,3 +1,4 @@
+#include "modules/level_ladders.h"
 #include "modules/module65/writers.h"
 #include "standins/module65.h"
 
@@ -6,10 +7,10 @@ namespace pq::tuning::module65 {
 void preview(Module& m) {
     standin::module65::preview(m);
 
-    set_still_levels(m);
+    m.set_each(kRecords.all(), kLevel, ladder::preview());
     m.set(kRecords.pick({0, ramp(2, 1, 9)}), i32{100}, 52);
     m.set(kRecords.range(0, 18), i32{144}, 128);
-    m.set(blocks(kRecords.range(0, 18), kBlocks.range(1, 6)), i32{0}, {16, 32});
+    m.set(blocks(kRecords.range(0, 18), kBlocks.range(1, 6)), kBlockBounds, {16, 32});
 }
 
 }

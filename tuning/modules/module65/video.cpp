@@ -29,8 +29,8 @@ void ispnn(Module& m) {
     m.set(kRecords.range(2, 14), i32{52}, 0);
     m.set(kRecords.range(10, 15), i32{96}, 920);
     m.set(groups(kRecords[14], kGroupsC), kTriples, repeat({48, 36, 32}, 6));
-    m.set(blocks(kRecords.range(0, 15)), i32{0}, {16, 32});
-    m.set(blocks(kRecords[16]), i32{0}, {16, 80});
+    m.set(blocks(kRecords.range(0, 15)), kBlockBounds, {16, 32});
+    m.set(blocks(kRecords[16]), kBlockBounds, {16, 80});
 }
 
 }

@@ -24,10 +24,4 @@ inline Table landscape_triples() {
     return {{10, 10, 10}, {20, 10, 10}, {20, 10, 10}, {20, 20, 10}, {20, 10, 10}, {20, 20, 10}};
 }
 
-// The levels of preview and capture.
-inline void set_still_levels(Module& m) {
-    m.set_each(kRecords.range(7, 9), kLevel, {650, 800, 1'000});
-    m.set_each(kRecords.range(14, 19), kLevel, {3'200, 3'600, 4'800, 5'600, 6'400, 8'000});
-}
-
 }
