@@ -22,14 +22,15 @@ need() {
 }
 
 # build FOLDER [CMAKE_OPTION...]: configures and builds, showing the output only on failure.
+# Builds everything, unless $target names one target.
 build() {
     local folder=$1
     shift
     need g++ cmake make
     mkdir -p "$folder"
     echo "Building in $folder" >&2
-    { cmake -S . -B "$folder" "$@" && cmake --build "$folder" -j "$(nproc)"; } \
-        >"$folder/build.log" 2>&1 || {
+    { cmake -S . -B "$folder" "$@" &&
+        cmake --build "$folder" --target "${target:-all}" -j "$(nproc)"; } >"$folder/build.log" 2>&1 || {
         grep -v -e '^\[ *[0-9]*%\]' "$folder/build.log" >&2
         return 1
     }
