@@ -123,11 +123,7 @@ Reals coefficients() {
                             large,
                             repeat(small, 3),
                             repeat(large, 2)};
-    Reals values;
-    for (const int value : thousandths) {
-        values.append(value / 1'000.0);
-    }
-    return values;
+    return divided(thousandths, 1'000);
 }
 
 }
