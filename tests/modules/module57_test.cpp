@@ -38,6 +38,7 @@ TEST(Module57, EachVariantChangesItsNumberOfWords) {
     const std::vector<std::pair<std::string, int>> cases{
         {"capture", 1'301},
         {"capture_highres", 876},
+        {"capture_professional", 1'189},
         {landscape + "airawhdrp", 2'468},
         {landscape + "airawhdrpface", 3'088},
         {landscape + "airawhdrpquard", 2'508},

@@ -22,6 +22,11 @@ inline constexpr Field<int32_t> kLevel{0};
 // Modules 19 and 57: the lowest and the highest level that a record serves.
 inline constexpr Field<int32_t, 2> kBand{4};
 
+// The bands between neighbouring edges.
+inline Table bands(const Table& edges) {
+    return tabulate(edges.size() - 1, [&](int i) { return edges.slice(i, 2); });
+}
+
 inline constexpr int kDefaultRecordsInUse = 19;
 
 // One level per record; the records not in use repeat the last.

@@ -17,11 +17,6 @@ Table usual_row72() {
     return {100, 8, -25, repeat(128, 4)};
 }
 
-// The bands between neighbouring edges.
-Table bands(const Table& edges) {
-    return tabulate(edges.size() - 1, [&](int i) { return edges.slice(i, 2); });
-}
-
 void defaults(Module& m) {
     m.set(kRecords.in_use, kDefaultRecordsInUse);
     m.set_each(kRecords.range(0, 17), kBand,

@@ -17,7 +17,8 @@ void capture_common(Module& m) {
 void set_capture_levels(Module& m) {
     m.set_each(kRecords.range(7, 17), kLevel,
                {650, 1'000, 1'200, 1'600, 2'200, 2'800, 3'500, 6'400, repeat(12'800, 3)});
-    set_bands(m, 7, {550, 800, 1'000, 1'400, 1'900, 2'500, 3'150, 4'950, 9'600});
+    m.set_each(kRecords.range(7, 14), kBand,
+               bands({550, 800, 1'000, 1'400, 1'900, 2'500, 3'150, 4'950, 9'600}));
     m.set(kRecords.range(15, 17), kBand, {9'600, 12'800});
 }
 

@@ -9,9 +9,9 @@ namespace {
 void set_levels(Module& m) {
     m.set(kRecords.in_use, kDefaultRecordsInUse);
     m.set_each(kRecords.all(), kLevel, default_levels());
-    set_bands(m, 0,
-              {{50, 75, 125, 175, 250, 350, 450, 550, 650, 750},
-               {1'000, 1'400, 1'900, 2'500, 3'150, 4'250, 5'500, 7'200, 10'400}});
+    m.set_each(kRecords.range(0, 17), kBand,
+               bands({{50, 75, 125, 175, 250, 350, 450, 550, 650, 750},
+                      {1'000, 1'400, 1'900, 2'500, 3'150, 4'250, 5'500, 7'200, 10'400}}));
     m.set(kRecords.range(18, 31), kBand, {10'400, 12'800});
 }
 
@@ -29,13 +29,15 @@ void defaults(Module& m) {
     set_levels(m);
     set_tail(m);
 
-    set_landscape_words(m, kRecords.all());
+    // Wherever a landscape leaf changes nothing, the default holds the landscape value.
+    set_landscape_words(m);
     standin::module57::default_departures(m);
 
     m.set(tuned_records(), kMatrix, default_matrix());
     m.set(kRecords.range(20, 31), kMatrix, repeat(6, kMatrixSize));
     m.set_words(kRecords[0], {{52, 18}});
-    m.set_words(kRecords[3], {capture_28()});
+    m.set_words(kRecords.pick({1, 13}), {{112, 0}});
+    m.set_words(kRecords[3], {capture_28(), {116, 0}});
     m.set_words(kRecords.range(3, 5), {capture_536()});
     set_record7_376(m, kRecords[7]);
     m.set_words(kRecords.range(0, 5), {{456, 8}});

@@ -9,7 +9,7 @@ namespace {
 
 // One value per record fills that record's whole matrix.
 void flat_matrices(Module& m, const Table& fills) {
-    set_landscape_words(m, kRecords.all());
+    set_landscape_words(m);
     for (int record = 0; record < kRecords.count; ++record) {
         m.set(kRecords[record], kMatrix, repeat(fills[record], kMatrixSize));
     }
@@ -25,7 +25,7 @@ Table in_quarters(int quarters) {
 }
 
 void quard_common(Module& m) {
-    set_landscape_words(m, kRecords.all());
+    set_landscape_words(m);
     m.set(kRecords.range(20, 31), kMatrix, repeat(3, kMatrixSize));
 }
 

@@ -9,9 +9,6 @@ namespace pq::tuning::module57 {
 
 inline constexpr LevelRecords kRecords = level_records(449'408, 449'412, 808);
 
-// Records 0 to 19 are tuned level by level; the rest are alike.
-inline constexpr int kLastTunedRecord = 19;
-
 // Three rows of four words.
 inline constexpr int kStepCount = 12;
 inline constexpr i32 kSteps{72};
@@ -27,8 +24,9 @@ inline constexpr Records kTailRows{.first = 475'276, .stride = 76, .count = 10};
 inline constexpr Field<int32_t> kTailLead{0};
 inline constexpr i32 kTailValues{4};
 
+// The records that are tuned level by level; the rest are alike.
 inline Places tuned_records() {
-    return kRecords.range(0, kLastTunedRecord);
+    return kRecords.range(0, 19);
 }
 
 // Rows of four, each of them twice: six rows make a matrix.
@@ -44,13 +42,6 @@ inline void set_row_pair(Module& m, const Places& records, int pair, const Table
 // The three words at +140 and the three at +156 always agree.
 inline void set_twin_triples(Module& m, const Places& records, const Table& triple) {
     m.set_words(records, {{140, triple}, {156, triple}});
-}
-
-// Gives consecutive records from `first` on the bands between consecutive `edges`.
-inline void set_bands(Module& m, int first, const Table& edges) {
-    for (int i = 0; i + 1 < edges.size(); ++i) {
-        m.set(kRecords[first + i], kBand, edges.slice(i, 2));
-    }
 }
 
 }

@@ -13,7 +13,8 @@ Table default_matrix() {
     });
 }
 
-void set_landscape_words(Module& m, const Places& records) {
+void set_landscape_words(Module& m) {
+    const Places records = kRecords.all();
     m.set_words(records, {{28, {18, 24, 12, 4}}, {48, {0, 0}}, {60, {32, 85}}, {124, 32}});
     m.set(records, kSteps, repeat(0, kStepCount));
     set_twin_triples(m, records, {200, 256, 200});
@@ -57,8 +58,12 @@ Patch preview_680() {
     return {680, {-11, 6, 16, 8, 10, 116}};
 }
 
+Table preview_pairs() {
+    return {{127, 127}, {150, 200}, {127, 127}};
+}
+
 void set_preview_pairs(Module& m, const Places& records) {
-    const Table group{{127, 127}, {150, 200}, {127, 127}, 0};
+    const Table group{preview_pairs(), 0};
     m.set_words(records, {{528, {90, 100}}, {536, group}, {568, group}});
 }
 

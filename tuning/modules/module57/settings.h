@@ -8,8 +8,8 @@ namespace pq::tuning::module57 {
 // The matrix of records 0 to 19 in the default image.
 Table default_matrix();
 
-// What the landscape leaves hold outside the matrix. The default starts from the same words.
-void set_landscape_words(Module& m, const Places& records);
+// What the landscape leaves hold outside the matrix, alike in all records.
+void set_landscape_words(Module& m);
 
 // The words from +656 to +703 that the default has in records 0 to 18.
 void set_default_656(Module& m, const Places& records);
@@ -26,6 +26,9 @@ Patch preview_28();
 Patch preview_60();
 Patch preview_656();
 Patch preview_680();
+
+// The three pairs that preview has at +536 and again at +568; the setter covers +528 to +595.
+Table preview_pairs();
 void set_preview_pairs(Module& m, const Places& records);
 
 }

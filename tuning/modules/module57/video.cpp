@@ -11,8 +11,9 @@ void set_video_levels(Module& m) {
     m.set_each(kRecords.range(7, 17), kLevel,
                {650, 900, 1'200, 1'600, 2'200, 2'800, 3'200, 4'000, 4'800, 6'400, 12'800});
     // No record serves the levels between 750 and 800.
-    set_bands(m, 7, {550, 750});
-    set_bands(m, 8, {800, 1'000, 1'400, 1'900, 2'500, 3'150, 3'950, 4'750, 5'950, 9'600, 12'800});
+    m.set(kRecords[7], kBand, {550, 750});
+    m.set_each(kRecords.range(8, 17), kBand,
+               bands({800, 1'000, 1'400, 1'900, 2'500, 3'150, 3'950, 4'750, 5'950, 9'600, 12'800}));
 }
 
 void video_common(Module& m) {

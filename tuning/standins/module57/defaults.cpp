@@ -14,8 +14,6 @@ void words_before_matrix(Module& m) {
     m.set_words(kRecords.range(3, 31), {preview_60(), {68, 224}});
 
     m.set(kRecords.all(), kSteps, repeat(12, kStepCount));
-    m.set_words(kRecords.pick({1, 13}), {{112, 0}});
-    m.set_words(kRecords[3], {{116, 0}});
 
     m.set_words(kRecords.range(3, 5), {{124, 48}});
     m.set_words(kRecords.range(6, 31), {{124, 128}});
@@ -37,10 +35,8 @@ void words_after_matrix(Module& m) {
 
 // The pairs from +528 on borrow from preview at the lower levels and from capture above them.
 void pairs(Module& m) {
-    const Table words_528 = m.get(kRecords[0], i32{528}, 2);
-    const Table word_592 = m.get(kRecords[0], i32{592});
-    set_preview_pairs(m, kRecords.pick({1, 2, ramp(6, 1, 7)}));
-    m.set_words(kRecords.range(1, 2), {{528, words_528}, {592, word_592}});
+    m.set_words(kRecords.range(1, 2), {{536, preview_pairs()}, {560, 0}, {568, preview_pairs()}});
+    set_preview_pairs(m, kRecords.range(6, 12));
 
     m.set_words(kRecords[0], {{552, {100, 24}}, {584, {100, 80}}});
     m.set_words(kRecords.range(0, 12), {{564, 30}});
