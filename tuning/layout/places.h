@@ -68,7 +68,7 @@ struct Records {
 
     Places operator[](int record) const { return pick(record); }
     // Records `from` to `to`, both included.
-    Places range(int from, int to) const { return pick(ramp(from, 1, to - from + 1)); }
+    Places range(int from, int to) const { return pick(through(from, to)); }
     Places all() const { return range(0, count - 1); }
 };
 

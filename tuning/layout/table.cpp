@@ -33,6 +33,10 @@ Table ramp(int first, int step, int count) {
     return tabulate(count, [=](int i) { return first + i * step; });
 }
 
+Table through(int first, int last) {
+    return ramp(first, 1, last - first + 1);
+}
+
 Table patched(Table values, std::initializer_list<Patch> patches) {
     for (const Patch& patch : patches) {
         for (int i = 0; i < patch.values.size(); ++i) {

@@ -65,6 +65,9 @@ Table reversed(Table values);
 // `first`, `first + step`, ...: `count` entries.
 Table ramp(int first, int step, int count);
 
+// The numbers from `first` to `last`, both included: for picking records, rows or columns.
+Table through(int first, int last);
+
 // `values` with some entries replaced; each patch gives the index of its first entry.
 Table patched(Table values, std::initializer_list<Patch> patches);
 

@@ -26,7 +26,7 @@ void defaults(Module& m) {
 
     standin::module19::defaults(m);
     m.set(kRecords.range(0, 2), kRising, usual_rise());
-    m.set(kRecords.pick({ramp(0, 1, 11), ramp(14, 1, 4)}), kRow72, usual_row72());
+    m.set(kRecords.pick({through(0, 10), through(14, 17)}), kRow72, usual_row72());
     m.set_words(kRecords.range(0, 17), {{12, 500}, {108, 100}, {120, 64}, {128, repeat(64, 5)}});
     m.set(kRecords[2], i32{64}, 80);
     m.set(kRecords.range(3, 6), i32{104}, 20);

@@ -30,14 +30,14 @@ void preview(Module& m) {
     m.set_each(kRecords.all(), kLevel, ladder::preview());
     m.set(kRecords.range(20, 21), i32{16}, 40);
 
-    m.set(kRecords.pick({ramp(0, 1, 7), ramp(8, 1, 5), 19, 20, 21}), kCurveA, flat(22));
+    m.set(kRecords.pick({through(0, 6), through(8, 12), 19, 20, 21}), kCurveA, flat(22));
     m.set(kRecords.pick({13, 14, 15, 17}), kCurveA, flat(14));
     m.set(kRecords[18], kCurveA, flat(8));
 
     m.set_each(kRecords.pick({0, 5, 7}), kCurveB, flats({128, 100, 96}));
     m.set_each(kRecords.range(13, 19), kCurveB, flats({repeat(120, 5), 156, 96}));
 
-    m.set(kRecords.pick({ramp(3, 1, 10), 14, 15}), kCurveC, flat(200));
+    m.set(kRecords.pick({through(3, 12), 14, 15}), kCurveC, flat(200));
     m.set(kRecords.range(17, 18), kCurveC, flat(225));
 
     m.set(kRecords.range(0, 7), kCurveD, flat(255));
@@ -79,7 +79,7 @@ void ispnn(Module& m) {
                {{200, 200, 200, 150, 240, 250, 260, 280, 320, 320},
                 {360, 450, 500, 600, 700, 700, 800, 800, 850}});
     m.set(kRecords.range(6, 18), i32{260}, -9'000);
-    m.set(kRecords.pick({ramp(9, 1, 6), ramp(16, 1, 16)}), i32{300}, 8'192);
+    m.set(kRecords.pick({through(9, 14), through(16, 31)}), i32{300}, 8'192);
     m.set_words(kRecords[0], {{292, {6'144, 164}}, {304, 24}});
 }
 
@@ -90,20 +90,20 @@ void without_ispnn(Module& m) {
     m.set_each(kRecords.all(), kLevel, ladder::video());
 }
 
-void standard_video(Module& m) {
+void standardvideo(Module& m) {
     without_ispnn(m);
-    standin::module52::standard_video(m);
+    standin::module52::standardvideo(m);
     m.set_each(kRecords.range(9, 14), kWord188, {62, 66, 76, 74, 76, 82});
 }
 
-void standard_video_stagger(Module& m) {
-    standard_video(m);
+void standardvideo_stagger2exp(Module& m) {
+    standardvideo(m);
     m.set_each(kRecords.range(9, 14), kWord188, {56, 64, 74, 70, 64, 80});
 }
 
-void hdr_video(Module& m) {
+void hdrvivid(Module& m) {
     without_ispnn(m);
-    standin::module52::hdr_video(m);
+    standin::module52::hdrvivid(m);
 }
 
 const Registration kModule{{
@@ -112,9 +112,9 @@ const Registration kModule{{
     .variants = {{"preview", preview},
                  {"capture_mfnr", capture_mfnr},
                  {"ispnn", ispnn},
-                 {"standard_video", standard_video},
-                 {"standard_video_stagger", standard_video_stagger},
-                 {"hdr_video", hdr_video}},
+                 {"standardvideo", standardvideo},
+                 {"standardvideo_stagger2exp", standardvideo_stagger2exp},
+                 {"hdrvivid", hdrvivid}},
 }};
 
 }

@@ -104,7 +104,7 @@ void all_video(Module& m) {
 
 void without_ispnn(Module& m) {
     m.set_words(video_records(), {{244, 1}, {280, 1}});
-    m.set(kRecords.pick({ramp(0, 1, 9), ramp(12, 1, 4), ramp(19, 1, 13)}), i32{512}, 640);
+    m.set(kRecords.pick({through(0, 8), through(12, 15), through(19, 31)}), i32{512}, 640);
     m.set(kRecords.range(17, 20), i32{596}, 8'192);
     m.set(kRecords.range(21, 31), i32{640}, 1);
 }
@@ -125,7 +125,7 @@ void all_ispnn(Module& m) {
     nudge_leading(m, kRecords.range(0, 1), open_fields().slice(40, 46), {40, 35}, 1);
 }
 
-void hdr_video_grades(Module& m) {
+void hdrvivid_grades(Module& m) {
     for (const int offset : graded_pairs()) {
         m.set_each(video_records(), i32{offset}, ramp(49, 2, kVideoRecordCount));
     }
@@ -135,7 +135,7 @@ void hdr_video_grades(Module& m) {
     m.set(video_records(), i32{136}, 20);
 }
 
-void standard_video_grades(Module& m) {
+void standardvideo_grades(Module& m) {
     nudge(m, kRecords.range(0, 3), word_offsets(112, 4), 2);
     nudge(m, kRecords.range(1, 3), word_offsets(384, 2), 2);
     nudge(m, kRecords[11], 396, 2);

@@ -21,8 +21,8 @@ void standard_branch(Module& m);
 void all_ispnn(Module& m);
 
 // The graded fields: a gentle rise with the level for HDR video, and small steps from there.
-void hdr_video_grades(Module& m);
-void standard_video_grades(Module& m);
+void hdrvivid_grades(Module& m);
+void standardvideo_grades(Module& m);
 void ispnn_grades(Module& m);
 
 }

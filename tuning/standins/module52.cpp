@@ -46,19 +46,19 @@ void ispnn(Module& m) {
 void without_ispnn(Module& m) {
     m.set(kRecords.range(9, 18), i32{4}, {256, 28, 28});
     m.set(kRecords.range(15, 18), kCurveA, flat(22));
-    m.set(kRecords.pick({5, 7, ramp(13, 1, 6)}), kCurveB, flat(100));
+    m.set(kRecords.pick({5, 7, through(13, 18)}), kCurveB, flat(100));
     m.set(kRecords[13], kCurveC, flat(225));
     nudge(m, kRecords.range(0, 4), 16, -2);
     nudge(m, kRecords.range(0, 18), word_offsets(196, 3), -1);
 }
 
-void standard_video(Module& m) {
+void standardvideo(Module& m) {
     m.set(kRecords[6], kCurveB, flat(100));
     m.set(kRecords.range(0, 8), i32{188}, 60);
     m.set(kRecords.range(15, 16), i32{188}, 78);
 }
 
-void hdr_video(Module& m) {
+void hdrvivid(Module& m) {
     m.set(kRecords.pick({6, 9}), kCurveA, flat(kDefaultCurveA));
     m.set(kRecords[13], kCurveC, flat(215));
     m.set(kRecords.pick({9, 10, 13, 14}), kCurveD, flat(255));

@@ -18,7 +18,7 @@ void ispnn(Module& m);
 void without_ispnn(Module& m);
 
 // What sets the two branches of video apart: a few curves, and the word at +188.
-void standard_video(Module& m);
-void hdr_video(Module& m);
+void standardvideo(Module& m);
+void hdrvivid(Module& m);
 
 }

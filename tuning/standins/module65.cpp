@@ -9,7 +9,7 @@ using namespace tuning::module65;
 namespace {
 
 // Moves `count` words a small step: down by an eighth, or from 0 to 1. A flag is thus flipped.
-void nudge(Module& m, const Places& places, int offset, int count = 1) {
+void ease(Module& m, const Places& places, int offset, int count = 1) {
     Table words = m.get(places, i32{offset}, count);
     for (int& word : words) {
         word = word == 0 ? 1 : word * 7 / 8;
@@ -18,9 +18,9 @@ void nudge(Module& m, const Places& places, int offset, int count = 1) {
 }
 
 // The last word of each D group and the three words after them.
-void nudge_tail(Module& m, const Places& records) {
-    nudge(m, groups(records, kGroupsD), 92);
-    nudge(m, records, 2'396, 3);
+void ease_tail(Module& m, const Places& records) {
+    ease(m, groups(records, kGroupsD), 92);
+    ease(m, records, 2'396, 3);
 }
 
 void set_triples(Module& m, const Places& records, const Table& triple) {
@@ -88,79 +88,79 @@ void defaults(Module& m) {
 }
 
 void other_default_bytes(Module& m) {
-    m.set(kRecords.pick({ramp(0, 1, 13), ramp(15, 1, 17)}), kBytes120,
+    m.set(kRecords.pick({through(0, 12), through(15, 31)}), kBytes120,
           m.get(kRecords[13], kBytes120));
 }
 
 void preview(Module& m) {
-    nudge(m, kRecords[0], 28);
+    ease(m, kRecords[0], 28);
     m.set(kRecords[4], u8{126}, {1, 2, 6});
 
-    m.set_each(groups(kRecords.pick({2, 5, ramp(9, 1, 11)}), kGroupsA), kFirstPair,
+    m.set_each(groups(kRecords.pick({2, 5, through(9, 19)}), kGroupsA), kFirstPair,
                in_pairs({repeat({132, 100, 128}, 9), repeat({128, 32, 64}, 4)}));
     m.set_each(groups(kRecords.range(9, 13), kGroupsA), kSecondPair,
                in_pairs(repeat({16, 1, 8}, 5)));
     m.set_each(within(kRecords[14], kGroupsA.range(0, 1)), kSecondPair, in_pairs({16, 1}));
     m.set(within(kRecords.range(9, 14), kGroupsB.range(1, 5)), kSwitches, {1, 1});
-    set_triples(m, kRecords.pick({ramp(0, 1, 16), 18, 19}), {20, 20, 28});
-    nudge_tail(m, kRecords.range(4, 14));
+    set_triples(m, kRecords.pick({through(0, 15), 18, 19}), {20, 20, 28});
+    ease_tail(m, kRecords.range(4, 14));
 
     // How many settings move in each record; they are dealt out to the B groups in turn.
     const Table moved{3, 8, 17, 8, 12, 26, 12, 18, 21, 30, 24, 77, 12, 34, 3, 4, 9, 1, 36, 36};
     for (int record = 0; record < moved.size(); ++record) {
         for (int i = 0; i < moved[record]; ++i) {
-            nudge(m, within(kRecords[record], kGroupsB[i % kGroupsB.count]),
-                  kSettings.offset + 4 * (i / kGroupsB.count));
+            ease(m, within(kRecords[record], kGroupsB[i % kGroupsB.count]),
+                 kSettings.offset + 4 * (i / kGroupsB.count));
         }
     }
 }
 
 void capture(Module& m) {
-    nudge(m, kRecords[0], 28);
-    nudge(m, kRecords[11], 684);
-    nudge(m, groups(kRecords.range(0, 19), kGroupsA), kFirstPair.offset, 4);
+    ease(m, kRecords[0], 28);
+    ease(m, kRecords[11], 684);
+    ease(m, groups(kRecords.range(0, 19), kGroupsA), kFirstPair.offset, 4);
 
     const Places b = groups(kRecords.pick({0, 1, 2, 3, 11}), kGroupsB);
-    nudge(m, b, kSwitches.offset, 3);
-    nudge(m, b, kSettings.offset, 25);
-    nudge(m, b, 132);
+    ease(m, b, kSwitches.offset, 3);
+    ease(m, b, kSettings.offset, 25);
+    ease(m, b, 132);
 
-    nudge(m, kRecords.range(0, 24), 1'700);
-    nudge(m, groups(kRecords.range(3, 19), kGroupsD), 48, 2);
-    nudge_tail(m, kRecords.range(3, 19));
-    nudge(m, kRecords.range(9, 14), 2'416);
+    ease(m, kRecords.range(0, 24), 1'700);
+    ease(m, groups(kRecords.range(3, 19), kGroupsD), 48, 2);
+    ease_tail(m, kRecords.range(3, 19));
+    ease(m, kRecords.range(9, 14), 2'416);
 }
 
 void capture_professional(Module& m) {
-    nudge(m, kRecords.range(9, 17), 688, 2);
-    nudge(m, within(kRecords.range(9, 16), kGroupsA[0]), kSecondPair.offset, 2);
+    ease(m, kRecords.range(9, 17), 688, 2);
+    ease(m, within(kRecords.range(9, 16), kGroupsA[0]), kSecondPair.offset, 2);
 
     const Places lower_groups = kGroupsB.range(0, 2);
     m.set(within(kRecords.range(9, 11), lower_groups), kSwitches, {1, 1});
-    nudge(m, within(kRecords.range(9, 10), lower_groups), kSettings.offset, 6);
-    nudge(m, within(kRecords[11], lower_groups), kSettings.offset, 23);
+    ease(m, within(kRecords.range(9, 10), lower_groups), kSettings.offset, 6);
+    ease(m, within(kRecords[11], lower_groups), kSettings.offset, 23);
     const Places upper_groups = within(kRecords.range(9, 14), kGroupsB.range(3, 5));
     m.set(upper_groups, kSwitches, {1, 1});
-    nudge(m, upper_groups, kSettings.offset, 4);
+    ease(m, upper_groups, kSettings.offset, 4);
 
     const Table rise{10, 14, 18, 22, 28, 32, 36};
     for (int i = 0; i < rise.size(); ++i) {
         set_triples(m, kRecords[9 + i], {rise[i], 24, 32});
     }
     set_triples(m, kRecords[17], {36, 36, 32});
-    nudge(m, blocks(kRecords.range(9, 10), kBlocks[0]), kBlockHigh.offset);
-    nudge(m, groups(kRecords.range(9, 14), kGroupsC), 240);
-    nudge_tail(m, kRecords.range(9, 14));
+    ease(m, blocks(kRecords.range(9, 10), kBlocks[0]), kBlockHigh.offset);
+    ease(m, groups(kRecords.range(9, 14), kGroupsC), 240);
+    ease_tail(m, kRecords.range(9, 14));
 }
 
 // Close to the ispnn leaves, as far as record 14.
 void video(Module& m) {
     const Places used = kRecords.range(0, 14);
     m.set(kRecords.range(2, 14), i32{52}, 0);
-    nudge(m, kRecords[11], 684);
-    nudge(m, groups(used, kGroupsA), kFirstPair.offset, 2);
-    nudge(m, within(kRecords[14], kGroupsA[0]), kSecondPair.offset, 2);
-    nudge(m, groups(kRecords.range(4, 14), kGroupsB), kSettings.offset, 2);
+    ease(m, kRecords[11], 684);
+    ease(m, groups(used, kGroupsA), kFirstPair.offset, 2);
+    ease(m, within(kRecords[14], kGroupsA[0]), kSecondPair.offset, 2);
+    ease(m, groups(kRecords.range(4, 14), kGroupsB), kSettings.offset, 2);
     set_video_triples(m, 7);
     set_triples(m, kRecords[14], {40, 36, 32});
     m.set(blocks(used), kBlockBounds, {16, 32});
@@ -169,13 +169,13 @@ void video(Module& m) {
 
 void ispnn(Module& m) {
     const Places retuned = kRecords.pick({0, 2, 5, 6, 7, 8, 10, 14, 15, 16});
-    nudge(m, retuned, 20);
-    nudge(m, retuned, 148);
-    nudge(m, kRecords[0], 668);
+    ease(m, retuned, 20);
+    ease(m, retuned, 148);
+    ease(m, kRecords[0], 668);
     m.set(within(retuned, kGroupsA[0]), kFirstPair, {240, 240});
     m.set(within(retuned, kGroupsA[1]), kFirstPair, {150, 150});
-    nudge(m, within(kRecords.range(15, 16), kGroupsA[2]), kFirstPair.offset, 2);
-    nudge(m, kRecords[16], 1'492);
+    ease(m, within(kRecords.range(15, 16), kGroupsA[2]), kFirstPair.offset, 2);
+    ease(m, kRecords[16], 1'492);
     set_video_triples(m, 11);
 }
 

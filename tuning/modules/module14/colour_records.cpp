@@ -18,7 +18,7 @@ constexpr Field<int32_t, 4> kGroupA{304}, kGroupB{320};
 
 // The records that scenes tune; the other six always keep their defaults.
 Places tuned_records() {
-    return kRecords.pick({ramp(0, 1, 7), ramp(9, 1, 7), ramp(19, 1, 6), ramp(26, 1, 5)});
+    return kRecords.pick({through(0, 6), through(9, 15), through(19, 24), through(26, 30)});
 }
 
 void set_matrices(Module& m, Table (*matrix)(int)) {

@@ -5,10 +5,6 @@
 
 namespace pq::tuning::module17 {
 
-Table through(int first, int last) {
-    return ramp(first, 1, last - first + 1);
-}
-
 int& Grid::at(int row, int column) {
     if (row < 0 || row >= kRows || column < 0 || column >= kColumns) {
         throw std::out_of_range("no cell in row " + std::to_string(row) + ", column " +

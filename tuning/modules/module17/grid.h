@@ -5,9 +5,6 @@
 
 namespace pq::tuning::module17 {
 
-// The rows or columns `first` to `last`, both included.
-Table through(int first, int last);
-
 // 48 rows of 17 cells, each 0 to 255 and neutral to begin with. The `with` functions return a
 // changed copy, so calibrated values can be laid over a stand-in one after the other.
 class Grid {

@@ -20,14 +20,14 @@ void all_hdr(Module& m) {
 }
 
 // Common to standard video and both stagger modes.
-void all_but_hdr_video(Module& m) {
+void all_but_hdrvivid(Module& m) {
     m.set_words(kRecords[4], {{384, {100, 120}}});
 }
 
 }
 
-void hdr_video(Module& m) {
-    standin::module51::hdr_video_grades(m);
+void hdrvivid(Module& m) {
+    standin::module51::hdrvivid_grades(m);
     all_hdr(m);
     m.set_words(kRecords[0], {{116, 56}, {384, 80}});
     m.set_words(kRecords[3], {{112, 96}});
@@ -39,19 +39,19 @@ void hdr_video(Module& m) {
     m.set_words(kRecords[13], {{384, {70, 70}}});
 }
 
-void hdr_video_stagger(Module& m) {
-    hdr_video(m);
-    all_but_hdr_video(m);
+void hdrvivid_stagger2exp(Module& m) {
+    hdrvivid(m);
+    all_but_hdrvivid(m);
     m.set_words(kRecords[0], {{116, 50}});
     m.set_words(kRecords.range(7, 8), {{112, {96, 96}}, {384, {88, 88}}});
     m.set_words(kRecords[9], {{112, {100, 100}}, {384, {94, 94}}});
     m.set_words(kRecords[10], {{112, {88, 88}}, {384, {92, 72, 64}}});
 }
 
-void standard_video(Module& m) {
-    hdr_video(m);
-    standin::module51::standard_video_grades(m);
-    all_but_hdr_video(m);
+void standardvideo(Module& m) {
+    hdrvivid(m);
+    standin::module51::standardvideo_grades(m);
+    all_but_hdrvivid(m);
     m.set_words(kRecords[7], {{384, {85, 85}}});
     m.set_words(kRecords[8], {{384, {90, 85}}});
     m.set_words(kRecords[9], {{112, {105, 105}}, {384, {100, 95}}});
@@ -62,8 +62,8 @@ void standard_video(Module& m) {
     m.set_words(kRecords[14], {{384, {80, 66}}});
 }
 
-void standard_video_stagger(Module& m) {
-    standard_video(m);
+void standardvideo_stagger2exp(Module& m) {
+    standardvideo(m);
     m.set_words(kRecords.range(7, 9), {{384, {120, 120}}});
     m.set_words(kRecords[9], {{112, {120, 120}}});
     m.set_words(kRecords[10], {{348, {20, 100}}, {384, {100, 80}}});
@@ -74,7 +74,7 @@ void standard_video_stagger(Module& m) {
 }
 
 void standard_ispnn(Module& m) {
-    standard_video_stagger(m);
+    standardvideo_stagger2exp(m);
     standin::module51::ispnn_grades(m);
     m.set_words(kRecords[0], {{80, 38}, {352, 38}, {384, {64, 60}}});
     m.set_words(kRecords[3], {{112, {68, 68}}, {136, 16}});

@@ -15,20 +15,20 @@ void preview_thirdparty(Module& m);
 void capture(Module& m);
 
 // video.cpp
-void hdr_video(Module& m);
-void hdr_video_stagger(Module& m);
-void standard_video(Module& m);
-void standard_video_stagger(Module& m);
+void hdrvivid(Module& m);
+void hdrvivid_stagger2exp(Module& m);
+void standardvideo(Module& m);
+void standardvideo_stagger2exp(Module& m);
 void standard_ispnn(Module& m);
 void video4k_ispnn(Module& m);
 void hdr_ispnn(Module& m);
 
 // grades.cpp: the part of each video variant that is tuned record by record.
 namespace grades {
-void hdr_video(Module& m);
-void hdr_video_stagger(Module& m);
-void standard_video(Module& m);
-void standard_video_stagger(Module& m);
+void hdrvivid(Module& m);
+void hdrvivid_stagger2exp(Module& m);
+void standardvideo(Module& m);
+void standardvideo_stagger2exp(Module& m);
 void standard_ispnn(Module& m);
 void hdr_ispnn(Module& m);
 }

@@ -12,7 +12,7 @@ void all_stills(Module& m) {
     m.set(kCoefficientsB, repeat_reals(0.0, 7));
     m.set(kHeadWord, 8'500);
     m.set(kRecords.range(0, 17), i32{28}, {16, 32});
-    m.set(kRecords.pick({ramp(0, 1, 11), 12, 13}), i32{688}, 220);
+    m.set(kRecords.pick({through(0, 10), 12, 13}), i32{688}, 220);
     m.set(kRecords.range(19, 31), i32{688}, 255);
 }
 

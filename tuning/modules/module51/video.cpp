@@ -31,7 +31,7 @@ void without_ispnn(Module& m) {
     standin::module51::without_ispnn(m);
     all_video(m);
     m.set_each(kRecords.all(), kLevel, ladder::video());
-    m.set(kRecords.pick({ramp(0, 1, 9), 12, 13, 14, ramp(19, 1, 13)}), i32{240}, 640);
+    m.set(kRecords.pick({through(0, 8), 12, 13, 14, through(19, 31)}), i32{240}, 640);
     m.set(kRecords.all(), i32{368}, 56);
     m.set(kRecords.range(0, 6), kTriple, {256, 2'560, 2'048});
     m.set(kRecords.range(7, 9), kTriple, {256, 2'560, 48});
@@ -74,28 +74,28 @@ void all_ispnn(Module& m) {
 
 }
 
-void hdr_video(Module& m) {
+void hdrvivid(Module& m) {
     hdr_branch(m);
-    grades::hdr_video(m);
+    grades::hdrvivid(m);
     m.set_words(kRecords[6], {{244, 1}, {280, 1}, {560, {4'096, 140, 140, 140}}});
     m.set_words(kRecords[11], {{200, 1}, {212, {1, 1}}});
 }
 
-void hdr_video_stagger(Module& m) {
+void hdrvivid_stagger2exp(Module& m) {
     hdr_branch(m);
-    grades::hdr_video_stagger(m);
+    grades::hdrvivid_stagger2exp(m);
     all_stagger(m);
     m.set_words(kRecords[6], {{240, {4'095, 2}}, {280, 0}, {512, 4'095}});
 }
 
-void standard_video(Module& m) {
+void standardvideo(Module& m) {
     standard_branch(m);
-    grades::standard_video(m);
+    grades::standardvideo(m);
 }
 
-void standard_video_stagger(Module& m) {
+void standardvideo_stagger2exp(Module& m) {
     standard_branch(m);
-    grades::standard_video_stagger(m);
+    grades::standardvideo_stagger2exp(m);
     all_stagger(m);
 }
 

@@ -121,7 +121,7 @@ void capture_professional(Module& m) {
     m.set_words(kRecords.range(13, 14), {{496, {4, 8, 5, 10}}});
     m.set_words(kRecords.range(0, 2), {capture_536()});
     // Record 11 keeps its default.
-    m.set_words(kRecords.pick({ramp(0, 1, 11), 12}), {{704, 4'096}, {740, 4'096}});
+    m.set_words(kRecords.pick({through(0, 10), 12}), {{704, 4'096}, {740, 4'096}});
 }
 
 }

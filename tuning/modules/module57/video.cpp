@@ -18,8 +18,9 @@ void set_video_levels(Module& m) {
 
 void video_common(Module& m) {
     set_video_levels(m);
-    m.set_words(kRecords.pick({0, 1, 2, 4, 5, ramp(7, 1, 11)}), {{404, {60, 120, 152}}});
-    m.set_words(kRecords.pick({ramp(0, 1, 8), ramp(11, 1, 8)}), {{668, {-5, -11}}, {692, {2, 31}}});
+    m.set_words(kRecords.pick({0, 1, 2, 4, 5, through(7, 17)}), {{404, {60, 120, 152}}});
+    m.set_words(kRecords.pick({through(0, 7), through(11, 18)}),
+                {{668, {-5, -11}}, {692, {2, 31}}});
     m.set_words(kRecords.all(), {{704, 8'192}, {740, 8'192}});
     m.set_words(kRecords.range(20, 31), {{48, {64, 32}}, {124, 48}, {496, 1}});
 

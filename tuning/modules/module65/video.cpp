@@ -25,7 +25,7 @@ void ispnn(Module& m) {
     standin::module65::ispnn(m);
 
     m.set(kRecords.in_use, kLevelRecordCount);
-    m.set(kRecords.pick({ramp(1, 1, 14), 17, 18}), i32{24}, 0);
+    m.set(kRecords.pick({through(1, 14), 17, 18}), i32{24}, 0);
     m.set(kRecords.range(2, 14), i32{52}, 0);
     m.set(kRecords.range(10, 15), i32{96}, 920);
     m.set(groups(kRecords[14], kGroupsC), kTriples, repeat({48, 36, 32}, 6));

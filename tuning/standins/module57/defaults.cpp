@@ -8,7 +8,7 @@ namespace {
 void words_before_matrix(Module& m) {
     m.set_words(kRecords[4], {{36, {14, 5}}});
     m.set_words(kRecords.range(5, 31), {{28, {20, 22, 14, 5}}});
-    m.set_words(kRecords.pick({ramp(1, 1, 9), ramp(11, 1, 21)}), {{48, 14}});
+    m.set_words(kRecords.pick({through(1, 9), through(11, 31)}), {{48, 14}});
     m.set_words(kRecords.range(2, 31), {{52, 18}});
     m.set_words(kRecords.range(0, 2), {{68, 170}});
     m.set_words(kRecords.range(3, 31), {preview_60(), {68, 224}});
@@ -27,7 +27,7 @@ void words_after_matrix(Module& m) {
     m.set_words(kRecords[8], {{400, {24, 48}}, {424, {116, 128, 156, 184}}});
     m.set_words(kRecords.range(8, 13), {{396, 16}, {420, 16}, {444, 16}});
     m.set_words(kRecords.range(19, 31), {{396, 8}, {404, {60, 120, 152}}, {420, 8}, {444, 8}});
-    m.set_words(kRecords.pick({ramp(0, 1, 6), ramp(7, 1, 25)}), {{460, 8}});
+    m.set_words(kRecords.pick({through(0, 5), through(7, 31)}), {{460, 8}});
     m.set_words(kRecords.range(19, 31), {{464, {50, 50}}, {692, {12, 14, 120}}});
     m.set_words(kRecords.all(), {{496, {5, 10, 6, 12}}, {516, 64}, {524, 16}});
     m.set_words(kRecords.all(), {{704, 1'024}, {740, 1'024}});

@@ -38,7 +38,7 @@ void set_plateaus(Module& m) {
     set_twin_triples(m, kRecords.range(0, 2), repeat(256, 3));
     m.set_words(kRecords.range(0, 5), {{424, {120, 130, 150, 180}}});
     m.set_words(kRecords.range(0, 11), {{376, 196}, {384, {160, 192}}, {456, {12, 12}}});
-    m.set_words(kRecords.pick({ramp(0, 1, 13), 19}), {{124, 48}});
+    m.set_words(kRecords.pick({through(0, 12), 19}), {{124, 48}});
     m.set_words(kRecords.range(0, 18), {{36, {16, 6}}, {500, repeat(4, 3)}});
     m.set(kRecords.range(0, 18), kSteps, {repeat(2, 4), repeat(4, 4), repeat(6, 4)});
 }

@@ -32,8 +32,8 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module46::hdrvivid);
     decide(params, flags, tuning::module47::video);
     claim(flags, {48});
-    decide(params, flags, tuning::module51::hdr_video);
-    decide(params, flags, tuning::module52::hdr_video);
+    decide(params, flags, tuning::module51::hdrvivid);
+    decide(params, flags, tuning::module52::hdrvivid);
     decide(params, flags, tuning::module67::hdrvivid);
     decide(params, flags, tuning::module54::hdrvivid);
     decide(params, flags, tuning::module66::video);

@@ -14,8 +14,8 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module0::video_stagger2exp);
     decide(params, flags, tuning::module13::video_stagger2exp);
     decide(params, flags, tuning::module19::hdrvivid_and_stagger2exp);
-    decide(params, flags, tuning::module51::hdr_video_stagger);
-    decide(params, flags, tuning::module52::hdr_video);
+    decide(params, flags, tuning::module51::hdrvivid_stagger2exp);
+    decide(params, flags, tuning::module52::hdrvivid);
     decide(params, flags, tuning::module57::video);
     decide(params, flags, tuning::module62::video);
     decide(params, flags, tuning::module65::hdrvivid_and_stagger2exp);

@@ -41,8 +41,8 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module47::video);
     decide(params, flags, tuning::module48::standardvideo);
     claim(flags, {50});
-    decide(params, flags, tuning::module51::standard_video);
-    decide(params, flags, tuning::module52::standard_video);
+    decide(params, flags, tuning::module51::standardvideo);
+    decide(params, flags, tuning::module52::standardvideo);
     claim(flags, {53});
     decide(params, flags, tuning::module67::standardvideo);
     decide(params, flags, tuning::module54::standardvideo);

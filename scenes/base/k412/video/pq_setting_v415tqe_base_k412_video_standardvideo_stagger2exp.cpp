@@ -15,8 +15,8 @@ void impl_diff(chromatix_params* params, module_flags& flags) {
     decide(params, flags, tuning::module13::video_stagger2exp);
     decide(params, flags, tuning::module19::hdrvivid_and_stagger2exp);
     decide(params, flags, tuning::module23::standardvideo);
-    decide(params, flags, tuning::module51::standard_video_stagger);
-    decide(params, flags, tuning::module52::standard_video_stagger);
+    decide(params, flags, tuning::module51::standardvideo_stagger2exp);
+    decide(params, flags, tuning::module52::standardvideo_stagger2exp);
     decide(params, flags, tuning::module57::video);
     decide(params, flags, tuning::module62::video);
     decide(params, flags, tuning::module65::hdrvivid_and_stagger2exp);
