@@ -7,6 +7,9 @@
 // The library keeps no state between calls. Calls with distinct buffers may run at the same time.
 // The first three functions can be called from C; the rest need C++ and the same standard library
 // that the library was built with.
+//
+// Load it with RTLD_LOCAL if the process holds the tuning library of another camera module as well:
+// they export the same names, and would otherwise share each other's functions and registries.
 #ifndef PQ_SETTING_H
 #define PQ_SETTING_H
 
@@ -49,7 +52,7 @@ PQ_EXPORT int32_t getPqSettingSize(void);
 PQ_EXPORT int32_t getPqSetting(const char* uc, char* name, const char* moduleName,
                                chromatix_params* params, int32_t size);
 
-// Copies the string `src` into the PQ_NAME_SIZE bytes at `dst`.
+// Copies the string `src` into the PQ_NAME_SIZE bytes at `dst`; they must not overlap.
 //
 // Returns 0, or -1 if a pointer is null or `src` has more than 254 characters. A source of exactly
 // 255 characters leaves `dst` empty; the other failures leave it untouched.
