@@ -15,8 +15,8 @@ TEST(BoundedCopy, CopiesWhatFitsAndClearsOtherwise) {
         bool succeeds;
         std::string result;
     } cases[] = {
-        {[](char* to) { return memcpy_s(to, 4, "abcd", 4); }, true, "abcd5"},
-        {[](char* to) { return memcpy_s(to, 4, "abcde", 5); }, false, "\0\0\0\0005"s},
+        {[](char* to) { return memcpy_s(to, 4, "abcde", 4); }, true, "abcd5"},
+        {[](char* to) { return memcpy_s(to, 4, "abcdef", 5); }, false, "\0\0\0\0005"s},
         {[](char* to) { return memcpy_s(to, 4, nullptr, 1); }, false, "\0\0\0\0005"s},
         {[](char* to) { return memcpy_s(to, 4, to + 1, 2); }, false, "\0\0\0\0005"s},
         {[](char* to) { return strcpy_s(to, 4, "abc"); }, true, "abc\0005"s},

@@ -54,7 +54,7 @@ struct Request {
         module_name.resize(std::strlen(module_name.c_str()));
         choices.resize(2 + sizeof size_change);
         whole_image = choices[0] % 2 == 0;
-        null_argument = choices[1];
+        null_argument = static_cast<uint8_t>(choices[1]);
         std::memcpy(&size_change, &choices[2], sizeof size_change);
     }
 

@@ -33,6 +33,7 @@ int HiLogPrintDictNew(int type, int level, unsigned domain, const char* tag, uin
     char text[1024];
     va_list arguments;
     va_start(arguments, format);
+    // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized): misfires on a file built twice
     const int length = std::vsnprintf(text, sizeof text, format, arguments);
     va_end(arguments);
     if (pq::test::current_spy != nullptr) {

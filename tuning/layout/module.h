@@ -1,6 +1,7 @@
 // The bytes of one module while its default or one of its variants is being written down.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -52,13 +53,13 @@ public:
 
     // Reads back what is there so far; from several records, one share after the other.
     template <typename T, int Count>
-    Values<T> get(Field<T, Count> field, int count = Count == kAnyCount ? 1 : Count) const {
+    Values<T> get(Field<T, Count> field, int count = std::max(Count, 1)) const {
         return load<T>(field.offset, count);
     }
 
     template <typename T, int Count>
     Values<T> get(const Places& records, Field<T, Count> field,
-                  int count = Count == kAnyCount ? 1 : Count) const {
+                  int count = std::max(Count, 1)) const {
         Values<T> rows;
         for (const int record : records.offsets) {
             rows.append(load<T>(record + field.offset, count));
