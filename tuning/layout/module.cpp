@@ -94,14 +94,12 @@ int Module::index_of(Range range) const {
 }
 
 // The element types that the image holds.
-template void Module::store<int8_t>(int, int, const Table&);
 template void Module::store<uint8_t>(int, int, const Table&);
 template void Module::store<int16_t>(int, int, const Table&);
 template void Module::store<uint16_t>(int, int, const Table&);
 template void Module::store<int32_t>(int, int, const Table&);
 template void Module::store<float>(int, int, const Reals&);
 template void Module::store<double>(int, int, const Reals&);
-template Table Module::load<int8_t>(int, int) const;
 template Table Module::load<uint8_t>(int, int) const;
 template Table Module::load<int16_t>(int, int) const;
 template Table Module::load<uint16_t>(int, int) const;

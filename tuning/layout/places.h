@@ -29,7 +29,6 @@ struct Field {
 };
 
 // Fields with no better name than their offset; they take as many elements as they are given.
-using i8 = Field<int8_t, kAnyCount>;
 using u8 = Field<uint8_t, kAnyCount>;
 using i16 = Field<int16_t, kAnyCount>;
 using u16 = Field<uint16_t, kAnyCount>;

@@ -16,8 +16,7 @@ Table departure() {
 }
 
 Table matrix(const Table& full_strength, int percent) {
-    Table values = tabulate(
-        18, [&](int i) { return divide_rounded(int64_t{full_strength[i]} * percent, 100); });
+    Table values = scaled(full_strength, percent);
     for (int row = 0; row < 3; ++row) {
         int rest = kUnity;
         for (int column = 0; column < 3; ++column) {
@@ -74,7 +73,7 @@ Table white_points(int count) {
 }
 
 Table records_with_narrow_groups() {
-    return ramp(26, 1, 5);
+    return through(26, 30);
 }
 
 Table curve_a() {

@@ -4,11 +4,10 @@
 #include "standins/nudge.h"
 
 namespace pq::tuning::standin::module51 {
-namespace {
 
-using tuning::module51::kCoefficientsA;
-using tuning::module51::kCoefficientsB;
-using tuning::module51::kRecords;
+using namespace tuning::module51;
+
+namespace {
 
 // The records that video tunes in full; those after them get a few words each.
 constexpr int kVideoRecordCount = 21;

@@ -4,14 +4,10 @@
 #include "standins/nudge.h"
 
 namespace pq::tuning::standin::module52 {
-namespace {
 
-using tuning::module52::flat;
-using tuning::module52::kCurveA;
-using tuning::module52::kCurveB;
-using tuning::module52::kCurveC;
-using tuning::module52::kCurveD;
-using tuning::module52::kRecords;
+using namespace tuning::module52;
+
+namespace {
 
 constexpr int kDefaultCurveA = 24;
 

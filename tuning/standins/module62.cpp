@@ -5,15 +5,10 @@
 #include "standins/recipes.h"
 
 namespace pq::tuning::standin::module62 {
-namespace {
 
-using tuning::module62::kFalloffA;
-using tuning::module62::kFalloffB;
-using tuning::module62::kPairA;
-using tuning::module62::kPairB;
-using tuning::module62::kRecords;
-using tuning::module62::kShortPairA;
-using tuning::module62::kShortPairB;
+using namespace tuning::module62;
+
+namespace {
 
 // Two runs of int32 of which nothing is calibrated yet.
 constexpr int kOpenA = 104, kOpenB = 416;

@@ -11,6 +11,13 @@ int blend(int from, int to, int step, int steps) {
     return from + divide_rounded((int64_t{to} - from) * step, steps);
 }
 
+Table scaled(Table values, int percent) {
+    for (int& value : values) {
+        value = divide_rounded(int64_t{value} * percent, 100);
+    }
+    return values;
+}
+
 Reals divided(const Table& values, double divisor) {
     Reals quotients;
     for (const int value : values) {

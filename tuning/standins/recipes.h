@@ -16,6 +16,9 @@ int divide_rounded(int64_t dividend, int64_t divisor);
 // The value `step` steps along the straight way from `from` to `to`, which takes `steps` steps.
 int blend(int from, int to, int step, int steps);
 
+// `percent` of each value, rounded.
+Table scaled(Table values, int percent);
+
 // Each value over `divisor`: the last step of a recipe for floats, worked in fixed point till then.
 Reals divided(const Table& values, double divisor);
 

@@ -9,11 +9,7 @@ namespace pq::tuning::standin::module57 {
 using namespace tuning::module57;
 
 inline Table scaled_matrix(int percent) {
-    Table matrix = default_matrix();
-    for (int& entry : matrix) {
-        entry = divide_rounded(int64_t{entry} * percent, 100);
-    }
-    return matrix;
+    return scaled(default_matrix(), percent);
 }
 
 // The words from +376 to +447, a little off the landscape values.
