@@ -6,6 +6,10 @@ namespace pq::test {
 namespace {
 
 constexpr Range kTwoAxisTables{274'412, 277'596}, kCoefficients{277'596, 279'420};
+// The tuned rows of the two-axis tables, and the last grid: nine rows of ten int32.
+constexpr Range kTunedRows{274'488, kTwoAxisTables.end};
+constexpr int kLastGrid = 277'236;
+constexpr int kLastWord = kLastGrid + 40 * 8 + 36;
 
 constexpr int record(int number) {
     return 229'140 + 372 * number;
@@ -17,15 +21,37 @@ TEST(Module14, EachUseCaseChangesItsOwnShareOfTheWords) {
     const Image hdr = tuned("video_hdrvivid");
     EXPECT_TRUE(same_module(preview, tuned("capture"), 14));
     EXPECT_EQ(count_differences(preview, default_image(), span_of(14)), 2'853);
-    EXPECT_EQ(count_differences(video, default_image(), span_of(14)), 6'873);
-    EXPECT_EQ(count_differences(hdr, default_image(), span_of(14)), 7'327);
+    EXPECT_EQ(count_differences(video, default_image(), span_of(14)), 6'872);
+    EXPECT_EQ(count_differences(hdr, default_image(), span_of(14)), 7'326);
     EXPECT_EQ(count_differences(hdr, video, span_of(14)), 1'664);
 
     EXPECT_TRUE(same_bytes(hdr, video, {record(0), record(10)}));
     EXPECT_TRUE(same_bytes(hdr, video, {record(31), kTwoAxisTables.end}));
-    EXPECT_TRUE(same_bytes(preview, video, kTwoAxisTables));
+    EXPECT_TRUE(same_bytes(preview, video, {kTwoAxisTables.first, kLastWord}));
     EXPECT_TRUE(same_bytes(preview, hdr, kCoefficients));
     EXPECT_TRUE(same_bytes(video, default_image(), kCoefficients));
+}
+
+TEST(Module14, LastGridKeepsColumnEightAndVideoStopsOneWordShort) {
+    const Image preview = tuned("preview");
+    const Image& base = default_image();
+    for (int row = 0; row < 9; ++row) {
+        SCOPED_TRACE(testing::Message() << "row " << row);
+        const int at = kLastGrid + 40 * row;
+        EXPECT_EQ(preview.read(at, 10), (Ints{-15, -15, -15, -15, -10, -5, 0, 0, 0, 0}));
+        EXPECT_EQ(base.at(at + 32), 0);
+        EXPECT_NE(base.at(at + 36), 0);
+    }
+    // Every word that photo scenes write in these rows is a change: 1,852 bytes.
+    EXPECT_EQ(count_differences(preview, base, kTunedRows), 1'852 / 4);
+
+    for (const char* use_case : {"video_standardvideo", "video_hdrvivid"}) {
+        SCOPED_TRACE(use_case);
+        const Image video = tuned(use_case);
+        EXPECT_TRUE(same_bytes(video, preview, {kTunedRows.first, kLastWord}));
+        EXPECT_EQ(video.at(kLastWord), base.at(kLastWord));
+        EXPECT_EQ(count_differences(video, base, kTunedRows), 1'852 / 4 - 1);
+    }
 }
 
 TEST(Module14, MatricesAreDistinctKeepGreyAndComeFourTimes) {

@@ -106,7 +106,7 @@ Table default_offsets(int table) {
     const Table fading{-20, -20, -20, -20, -15, -10, -5, -5};
     const std::array grids{repeat({0, repeat(-10, 3), repeat(-5, 3), 0, 0, 0}, 9), repeat(0, 90),
                            Table{repeat({fading, -5, 0}, 3), repeat({fading, 0, 0}, 6)},
-                           repeat({fading, -5, 0}, 9)};
+                           repeat({fading, -5, -5}, 9)};
     return grids.at(table);
 }
 

@@ -27,7 +27,7 @@ Table curve_d();
 int default_curve_b_start();
 
 // Two-axis tables: the leading columns of every row of temperatures, gently rising, and a whole
-// grid of offsets that fade to 0.
+// grid of offsets that fade towards 0.
 Table default_temperatures(int table);
 Table default_offsets(int table);
 

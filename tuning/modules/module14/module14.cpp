@@ -45,7 +45,7 @@ void preview_and_capture(Module& m) {
     photo_colour_records(m);
     m.set(kWord242252, 128);
     set_triples(m, -1.2747);
-    tuned_two_axis_tables(m);
+    photo_two_axis_tables(m);
     set_coefficients(m);
 }
 
@@ -59,7 +59,7 @@ void set_video_tables(Module& m) {
                  {261'076, 900},
                  {265'440, {24, 33, 45, 62, 83, 107, 136, 169, 206}}});
     set_triples(m, -1.275);
-    tuned_two_axis_tables(m);
+    video_two_axis_tables(m);
 }
 
 void standardvideo(Module& m) {

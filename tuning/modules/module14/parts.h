@@ -13,6 +13,7 @@ void hdr_colour_records(Module& m);
 
 // two_axis_tables.cpp
 void default_two_axis_tables(Module& m);
-void tuned_two_axis_tables(Module& m);
+void photo_two_axis_tables(Module& m);
+void video_two_axis_tables(Module& m);
 
 }

@@ -52,9 +52,13 @@ void default_two_axis_tables(Module& m) {
     m.set(temperature_rows(2).all(), from_column(9), 6'500);
     m.set(temperature_rows(3).all(), from_column(2), 4'900);
     m.set(temperature_rows(3).all(), from_column(7), {5'800, 6'000, 6'500});
+    m.set(offset_rows(3).all(), from_column(8), 0);
 }
 
-void tuned_two_axis_tables(Module& m) {
+namespace {
+
+// `closing_rows`: the rows of the last grid whose column 9 is tuned as well.
+void tune(Module& m, const Places& closing_rows) {
     m.set(temperature_rows(0).all(), from_column(0),
           {6'200, 6'200, 6'300, 6'420, repeat(6'500, 4)});
     m.set(offset_rows(0).all(), from_column(1), repeat(0, 6));
@@ -74,7 +78,19 @@ void tuned_two_axis_tables(Module& m) {
 
     m.set(temperature_rows(3).all(), from_column(0), {5'000, 5'200});
     m.set(temperature_rows(3).all(), from_column(3), {5'400, 5'500, 5'600, 5'700});
-    m.set(offset_rows(3).all(), kRow, {repeat(-15, 4), -10, -5, repeat(0, 4)});
+    m.set(offset_rows(3).all(), from_column(0), {repeat(-15, 4), -10, -5, 0, 0});
+    m.set(closing_rows, from_column(9), 0);
+}
+
+}
+
+void photo_two_axis_tables(Module& m) {
+    tune(m, offset_rows(3).all());
+}
+
+void video_two_axis_tables(Module& m) {
+    // Video's writes in this module end at 277,592, one word short of the last row's end.
+    tune(m, offset_rows(3).range(0, 7));
 }
 
 }
