@@ -8,7 +8,7 @@ need() {
         echo "Not a Debian system; assuming that these are installed: $*" >&2
         return
     fi
-    local package missing=() as_root=()
+    local package missing=() as_root=() log
     for package in "$@"; do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
             missing+=("$package")
@@ -16,19 +16,27 @@ need() {
     ((${#missing[@]})) || return 0
     ((EUID == 0)) || as_root=(sudo)
     echo "Installing ${missing[*]}" >&2
-    "${as_root[@]}" apt-get update -qq >&2
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+    # The package manager's output goes to a log, shown only if it fails.
+    log=$(mktemp)
+    if ! { "${as_root[@]}" apt-get update -qq &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        return 1
+    fi
+    rm -f "$log"
 }
 
 # build FOLDER [CMAKE_OPTION...]: configures and builds, showing the output only on failure.
 # Builds everything, unless $target names one target.
 build() {
-    local folder=$1
+    local folder=$1 first=
     shift
     need g++ cmake make
+    [[ -f $folder/CMakeCache.txt ]] || first=' (a first build takes a little while)'
     mkdir -p "$folder"
-    echo "Building in $folder" >&2
+    echo "Building in $folder$first" >&2
     { cmake -S . -B "$folder" "$@" &&
         cmake --build "$folder" --target "${target:-all}" -j "$(nproc)"; } >"$folder/build.log" 2>&1 || {
         grep -v -e '^\[ *[0-9]*%\]' "$folder/build.log" >&2
