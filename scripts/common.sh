@@ -14,7 +14,14 @@ need() {
             missing+=("$package")
     done
     ((${#missing[@]})) || return 0
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages: ${missing[*]}." \
+                "Install them as root (apt-get install ${missing[*]}), or run this as root." >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
     echo "Installing ${missing[*]}" >&2
     # The package manager's output goes to a log, shown only if it fails.
     log=$(mktemp)
